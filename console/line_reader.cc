@@ -17,7 +17,6 @@ LineRead read_text_line(ByteStream& in, std::string& line, std::size_t max_chars
   std::string text;
   std::size_t line_bytes = 0;  // of the line, whether kept or not
   bool dropped = false;
-  bool after_nul = false;
   for (;;) {
     const int c = in.next_byte();
     if (c < 0 || c == end_of_file_byte) {
@@ -33,8 +32,6 @@ LineRead read_text_line(ByteStream& in, std::string& line, std::size_t max_chars
       break;
     }
     if (c == '\r') continue;
-    if (c == 0) after_nul = true;
-    if (after_nul) continue;
     if (text.size() < keep_bytes) {
       text.push_back(static_cast<char>(c));
     } else {

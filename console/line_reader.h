@@ -28,8 +28,9 @@ enum class LineRest {
 
 // Reads up to the next line feed (not stored) into `line`, keeping at most
 // `max_chars` characters (UTF-8, never split). Every carriage return is
-// dropped; 0x1A ends the stream; the text stops at a NUL byte, as a C
-// string would. At the end of the input `line` is left as it was.
+// dropped; 0x1A ends the stream. A NUL byte is kept like any other: the
+// names it would cut are refused for it instead. At the end of the input
+// `line` is left as it was.
 LineRead read_text_line(ByteStream& in, std::string& line, std::size_t max_chars,
                         LineRest rest = LineRest::drop);
 

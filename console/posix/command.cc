@@ -161,6 +161,13 @@ CommandResult run_command(std::string_view command_line) {
       find_program(words[0], programs_folder,
                    search_path ? std::optional<std::string_view>(search_path) : std::nullopt, examine);
   if (!lookup.path) return not_started(lookup);
+  // A word reaches the program as a C string: a NUL in it would cut it
+  // into another word.
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    if (words[i].find('\0') != std::string::npos) {
+      return {RunOutcome::cannot_start, 0, "el argumento " + std::to_string(i) + " contiene un carácter nulo"};
+    }
+  }
   std::vector<char*> argv;
   for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);

@@ -87,6 +87,7 @@ TEST(CrossImpact, RefusedExpertCodesAreAskedForAgain) {
   const std::string refused[] = {
       std::string(20, 'e'),
       "a b",      // would be two words: expert b's files
+      std::string("ex\0pert", 7),  // would be cut to expert ex's files
       " ",
       "../../x",  // would leave the data folder
       "a/b",

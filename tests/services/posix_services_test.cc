@@ -261,8 +261,8 @@ TEST_F(PosixServices, FirstLineOfAFile) {
 }
 
 TEST_F(PosixServices, FirstLineReadingIsBoundedOnAHugeFile) {
-  // Letters without a line end, and NUL bytes (a sparse file), which keep
-  // nothing of the line yet must not be read to the end either.
+  // Letters without a line end, and NUL bytes (a sparse file): neither is
+  // read to its end.
   for (const char fill : {'z', '\0'}) {
     {
       std::ofstream out(dir / "huge");
@@ -271,7 +271,7 @@ TEST_F(PosixServices, FirstLineReadingIsBoundedOnAHugeFile) {
     }
     auto file = open_for_reading((dir / "huge").string());
     ASSERT_TRUE(file);
-    EXPECT_EQ(read_first_line(*file, 49), fill == 'z' ? std::string(49, 'z') : "");
+    EXPECT_EQ(read_first_line(*file, 49), std::string(49, fill));
     EXPECT_LT(lseek(file->handle, 0, SEEK_CUR), 4096) << "read no more than the line needs";
     close_file(*file);
   }

@@ -51,8 +51,10 @@ TEST(ReadTextLine, TextModeLines) {
       {"", {{R::ended, ""}, {R::ended, ""}}},
       {"\n\nx\n", {{R::whole, ""}, {R::whole, ""}, {R::whole, "x"}, {R::ended, ""}}},
       {"\r", {{R::whole, ""}, {R::ended, ""}}},
-      // A NUL ends the text, as in a C string; the line still ends at its line feed.
-      {std::string("ab\0cd\nef\n", 9), {{R::whole, "ab"}, {R::whole, "ef"}}},
+      // A NUL is a byte of the line like any other: cutting the line there
+      // would turn "ab\0cd" into the name of another data set, "ab".
+      {std::string("ab\0cd\nef\n", 9), {{R::whole, std::string("ab\0cd", 5)}, {R::whole, "ef"}}},
+      {std::string("\0\n", 2), {{R::whole, std::string(1, '\0')}, {R::ended, ""}}},
       {"módulo\n", {{R::whole, "módulo"}}},
   };
   for (const auto& c : cases) expect_lines(c.input, 199, c.steps);
@@ -96,7 +98,7 @@ TEST(ReadTextLine, LeavingTheRestStopsReadingOnceFull) {
     std::string line;
   } cases[] = {
       {std::string(100000, 'y') + "\n", std::string(9, 'y')},
-      {"ab" + std::string(100000, '\0') + "\n", "ab"},
+      {"ab" + std::string(100000, '\0') + "\n", "ab" + std::string(7, '\0')},
       {std::string(100000, '\r') + "\n", ""},
   };
   for (const auto& c : cases) {
