@@ -1,6 +1,8 @@
 // Printed text, on standard output; complaints, on standard error.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace korvante {
@@ -15,5 +17,11 @@ void print_error(std::string_view text);
 
 // Writes out whatever output is pending.
 void flush_output();
+
+// Why standard output did not take what was printed, in Spanish, the first
+// time it refused (a full disk, a closed output, a pipe nobody reads any
+// more); nothing while all of it went out. Printing goes on after such a
+// failure: the programs' work is the user's, whatever the transcript.
+std::optional<std::string> output_failure();
 
 }  // namespace korvante

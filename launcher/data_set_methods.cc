@@ -49,15 +49,8 @@ Flow run_actors_objectives(const MethodContext& method) {
   Failures failures;
   run_step(failures, command_line("ACOBDAT ", method.tag, {data, root}));
   run_step(failures, command_line("ACOBMAT ", method.tag, {data, root + ".dta", root + ".rsa"}));
-  // Over the last program's screen: it is not cleared. The messages name
-  // the result files as they lie in the data folder, in whatever case the
-  // programs wrote them; as the programs were told when there are none.
-  if (!failures.empty()) {
-    show_failures_in_place_of_result(failures);
-    return Flow::go_on;
-  }
-  move_cursor(12, 12);
-  print("Archivo de resultados : " + find_ignoring_case(data, root + ".rsa") + "\n");
+  // Over the last program's screen: it is not cleared.
+  close_method(failures, Screen::kept, {result_file("Archivo de resultados : ", data, root + ".rsa")});
   return Flow::go_on;
 }
 
@@ -70,15 +63,9 @@ Flow run_importance_governability(const MethodContext& method) {
   run_step(failures, command_line("IGODAT ", method.tag, {data, root}));
   run_step(failures, command_line("IGOCAL ", method.tag, {data, root + ".dti", root + ".rsi", root + ".tmp"}));
   run_step(failures, command_line("IGOGRA ", method.tag, {data, root + ".tmp", root + ".rgi"}));
-  clear_screen();
-  if (!failures.empty()) {
-    show_failures_in_place_of_result(failures);
-    return Flow::go_on;
-  }
-  move_cursor(12, 12);
-  print("Archivo de resultados : " + find_ignoring_case(data, root + ".rsi") + "\n");
-  move_cursor(12, 14);
-  print("Archivo de graficos   : " + find_ignoring_case(data, root + ".rgi") + "\n");
+  close_method(failures, Screen::cleared,
+               {result_file("Archivo de resultados : ", data, root + ".rsi"),
+                result_file("Archivo de graficos   : ", data, root + ".rgi")});
   return Flow::go_on;
 }
 
@@ -86,8 +73,9 @@ Flow run_delphi(const MethodContext& method) {
   const auto typed = ask_root("\n\n\n  Nombre del archivo para los datos (digite solo la raiz) : ", method.names);
   if (!typed) return Flow::input_ended;
   const std::string& root = *typed;
-  const std::string data_file = method.folders.data + root + ".ddf";
-  const std::string result_file = method.folders.data + root + ".rdf";
+  const std::string& data = method.folders.data;
+  const std::string data_file = data + root + ".ddf";
+  const std::string result_path = data + root + ".rdf";
   // Only where nothing lies is the data set new: DELFIDAT would overwrite
   // whatever it found there, and DELFICV cannot use what cannot be read.
   const PathKind found = examine_path(data_file);
@@ -99,16 +87,11 @@ Flow run_delphi(const MethodContext& method) {
   }
   Failures failures;
   if (found == PathKind::nothing) run_step(failures, command_line("DELFIDAT ", method.tag, {data_file}));
-  run_step(failures, command_line("DELFICV ", method.tag, {data_file, result_file}));
-  clear_screen();
-  if (!failures.empty()) {
-    show_failures_in_place_of_result(failures);
-    return Flow::go_on;
-  }
-  move_cursor(12, 12);
-  print("Archivo de datos     : " + data_file + "\n");
-  move_cursor(12, 14);
-  print("Archivo de reultados : " + result_file + "\n");
+  run_step(failures, command_line("DELFICV ", method.tag, {data_file, result_path}));
+  // The paths as the programs were told them.
+  close_method(failures, Screen::cleared,
+               {{"Archivo de datos     : ", data_file, written_in(data, root + ".ddf")},
+                {"Archivo de reultados : ", result_path, written_in(data, root + ".rdf")}});
   return Flow::go_on;
 }
 

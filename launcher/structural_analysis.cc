@@ -36,6 +36,22 @@ std::optional<std::string> read_study_name(const std::string& path) {
   return name;
 }
 
+// Why the information file at `path` gave no study name. A missing one is
+// named as AEDAT was told to write it, not as some other file it might be.
+std::string no_study_name_message(const std::string& data, const std::string& path) {
+  const PathKind kind = examine_path(path);
+  switch (kind) {
+    case PathKind::nothing:
+      return "\nNo encuentro <" + data + std::string(told_name) + ">\n";
+    case PathKind::readable_file:
+      return "\nEl archivo <" + path + "> está vacío\n";
+    case PathKind::unreadable:
+      return "\nNo se puede leer <" + path + ">: no se puede abrir\n";
+    default:
+      return "\nNo se puede leer <" + path + ">: " + std::string(path_kind_reason(kind)) + "\n";
+  }
+}
+
 // Shows what stopped the method and waits for the user's Enter. The
 // programs' failures come first: they are what the user must mend.
 Flow stop_with(const Failures& failures, const std::string& message) {
@@ -56,7 +72,7 @@ Flow run_structural_analysis(const MethodContext& method) {
   const std::string info = information_file(data);
   const std::optional<std::string> name = read_study_name(info);
   // Without a study name the analysis programs have nothing to work on.
-  if (!name) return stop_with(failures, "\nNo encuentro <" + data + "AEINFO.TMP>\n");
+  if (!name) return stop_with(failures, no_study_name_message(data, info));
   // The name becomes a word of every command line and a file name in the
   // data folder: one that would split, leave the folder or reach the
   // terminal raw runs nothing.
@@ -72,17 +88,12 @@ Flow run_structural_analysis(const MethodContext& method) {
   run_step(failures, command_line("aeproy ", method.tag, {data, "ae.mdi", results}));
   run_step(failures, command_line("aegraf ", method.tag, {data, "ae.mm", results}));
 
-  // Over the last program's screen: it is not cleared.
-  if (!failures.empty()) {
-    show_failures_in_place_of_result(failures);
-    return Flow::go_on;
-  }
   // Read afresh: a program of the sequence may have renamed the study. A
   // name that cannot be shown, or no name, leaves the one the programs got.
   const std::optional<std::string> renamed = read_study_name(information_file(data));
   const std::string& shown = renamed && !name_fault(*renamed, method.names) ? *renamed : *name;
-  move_cursor(12, 12);
-  print("Archivo de resultados : " + find_ignoring_case(data, shown + ".rse") + "\n");
+  // Over the last program's screen: it is not cleared.
+  close_method(failures, Screen::kept, {result_file("Archivo de resultados : ", data, shown + ".rse")});
   return Flow::go_on;
 }
 

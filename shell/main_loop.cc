@@ -9,6 +9,7 @@
 #include "launcher/method_runner.h"
 #include "launcher/sequence.h"
 #include "shell/main_menu.h"
+#include "shell/small_window.h"
 #include "shell/suite_root.h"
 
 namespace korvante {
@@ -36,6 +37,7 @@ int run_launcher(const Suite& suite) {
   }
   clear_screen();
   check_suite_folder(suite.root);
+  if (const std::optional<std::string> notice = small_window_notice(screen_size())) print(*notice);
   for (;;) {
     const std::optional<std::string> selection = show_main_menu();
     if (!selection || selection->empty()) return 0;

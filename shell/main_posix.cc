@@ -1,25 +1,33 @@
-#include <unistd.h>
-
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "console/services.h"
-#include "launcher/folders.h"
-#include "shell/main_loop.h"
+#include "shell/entry.h"
 #include "shell/suite_root.h"
 
 namespace {
-std::string current_directory() {
-  std::string path(4096, '\0');
-  if (getcwd(path.data(), path.size()) == nullptr) return "";
-  path.resize(path.find('\0'));
-  return path;
+// Nothing when it cannot be had: its folder was removed, or is out of reach.
+std::optional<std::string> current_directory() {
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::current_path(error);
+  if (error) return std::nullopt;
+  return path.string();
 }
+
+const korvante::Platform posix = {
+    korvante::suite_root,
+    korvante::posix_suite,
+    false,
+    {"/KORVANTE", "-h, --help", "man korvante (en español: man -L es korvante) y man 7 korvante-suite"},
+    KORVANTE_VERSION,
+};
 }  // namespace
 
-int main() {
-  const std::string root = korvante::suite_root(std::getenv("KORVANTE_HOME"), current_directory());
-  const korvante::Suite suite = korvante::posix_suite(root);
-  korvante::start_services(suite.folders.programs);
-  korvante::exit_program(korvante::run_launcher(suite));
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const std::optional<std::string> cwd = current_directory();
+  korvante::exit_program(korvante::run_program(arguments, std::getenv("KORVANTE_HOME"), cwd, posix));
 }

@@ -1,27 +1,49 @@
+#include <windows.h>
+#include <shellapi.h>
+
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/services.h"
 #include "console/win32/platform.h"
-#include "launcher/suite.h"
-#include "shell/main_loop.h"
+#include "shell/entry.h"
 #include "shell/windows_suite_root.h"
 
 namespace {
-std::string current_directory() {
+// Nothing when it cannot be had.
+std::optional<std::string> current_directory() {
   const DWORD length = GetCurrentDirectoryW(0, nullptr);
-  if (length == 0) return "";
+  if (length == 0) return std::nullopt;
   std::wstring path(length, L'\0');
-  path.resize(GetCurrentDirectoryW(length, path.data()));
+  const DWORD got = GetCurrentDirectoryW(length, path.data());
+  if (got == 0 || got >= length) return std::nullopt;
+  path.resize(got);
   return korvante::platform::narrow(path);
 }
+
+// The arguments as Windows programs split their command line; the
+// program's own name left out.
+std::vector<std::string> arguments() {
+  int count = 0;
+  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> args;
+  for (int i = 1; argv != nullptr && i < count; ++i) args.push_back(korvante::platform::narrow(argv[i]));
+  if (argv != nullptr) LocalFree(argv);
+  return args;
+}
+
+const korvante::Platform windows = {
+    korvante::windows_suite_root,
+    korvante::windows_suite,
+    true,
+    {"\\KORVANTE (en la unidad actual)", "/?, -h, --help", "README.md y LEAME.txt, junto a korvante.exe"},
+    KORVANTE_VERSION,
+};
 }  // namespace
 
-// The launcher's arguments are ignored, as they always were.
 int main() {
   const std::optional<std::string> home = korvante::platform::environment_value(L"KORVANTE_HOME");
-  const std::string root = korvante::windows_suite_root(home ? home->c_str() : nullptr, current_directory());
-  const korvante::Suite suite = korvante::windows_suite(root);
-  korvante::start_services(suite.folders.programs);
-  korvante::exit_program(korvante::run_launcher(suite));
+  const std::optional<std::string> cwd = current_directory();
+  korvante::exit_program(korvante::run_program(arguments(), home ? home->c_str() : nullptr, cwd, windows));
 }

@@ -78,11 +78,13 @@ std::string joined(const PathParts& parts) {
 
 }  // namespace
 
-std::string windows_suite_root(const char* home, std::string_view current_directory) {
+std::optional<std::string> windows_suite_root(const char* home, std::optional<std::string_view> current) {
   const std::string_view value = home == nullptr || *home == '\0' ? "\\KORVANTE" : home;
   if (!value.empty() && is_separator(value[0])) return joined(split_absolute(value));
+  if (has_drive(value) && value.size() > 2 && is_separator(value[2])) return joined(split_absolute(value));
+  if (!current) return std::nullopt;
+  const std::string_view current_directory = *current;
   if (has_drive(value)) {
-    if (value.size() > 2 && is_separator(value[2])) return joined(split_absolute(value));
     // "C:x" hangs from drive C's current directory; only the current one
     // of the current drive is known, so another drive's is taken as its root.
     PathParts parts;

@@ -1,6 +1,7 @@
 // Where the suite lives, on Windows.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,8 @@ namespace korvante {
 // as "\", "." and ".." segments and repeated separators folded away as
 // Windows folds them, no trailing separator ("" stands for "\", "C:" for
 // "C:\"). Rooted values ("\x", "C:\x", "\\server\share\x") keep their
-// root.
-std::string windows_suite_root(const char* home, std::string_view current_directory);
+// root. Nothing for a value that is not rooted when the current directory
+// cannot be had.
+std::optional<std::string> windows_suite_root(const char* home, std::optional<std::string_view> current_directory);
 
 }  // namespace korvante

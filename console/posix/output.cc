@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/posix/platform.h"
+#include "console/posix/system_error_text.h"
 
 namespace korvante {
 
@@ -14,6 +15,13 @@ namespace {
 bool unbuffered = true;
 std::string pending;
 constexpr std::size_t buffer_size = 4096;
+std::optional<std::string> failure;
+
+void write_out(std::string_view text) {
+  if (!platform::write_all(STDOUT_FILENO, text.data(), text.size()) && !failure) {
+    failure = platform::spanish_error_text(errno);
+  }
+}
 }  // namespace
 
 bool platform::write_all(int fd, const char* data, std::size_t size) {
@@ -39,7 +47,7 @@ void platform::start_output() { unbuffered = isatty(STDOUT_FILENO) == 1; }
 
 void print(std::string_view text) {
   if (unbuffered) {
-    platform::write_all(STDOUT_FILENO, text.data(), text.size());
+    write_out(text);
     return;
   }
   pending.append(text);
@@ -53,8 +61,10 @@ void print_error(std::string_view text) {
 
 void flush_output() {
   if (pending.empty()) return;
-  platform::write_all(STDOUT_FILENO, pending.data(), pending.size());
+  write_out(pending);
   pending.clear();
 }
+
+std::optional<std::string> output_failure() { return failure; }
 
 }  // namespace korvante

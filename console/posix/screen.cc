@@ -28,7 +28,12 @@ void send(std::string_view sequence) {
 void platform::start_screen() {
   const char* term = std::getenv("TERM");
   if (term != nullptr && std::strcmp(term, "dumb") == 0) return;
-  terminal_fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  const int opened = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (opened < 0) return;
+  // Never in the place of a closed standard stream: the transcript would
+  // go to the screen, or the typed lines come from it, without a word.
+  terminal_fd = opened > STDERR_FILENO ? opened : fcntl(opened, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  if (opened != terminal_fd) close(opened);
   if (terminal_fd < 0) return;
   winsize size{};
   if (ioctl(terminal_fd, TIOCGWINSZ, &size) == 0) {
@@ -40,6 +45,11 @@ void platform::start_screen() {
 void platform::stop_screen() {
   if (terminal_fd >= 0) close(terminal_fd);
   terminal_fd = -1;
+}
+
+std::optional<ScreenSize> screen_size() {
+  if (terminal_fd < 0 || screen_columns <= 0 || screen_rows <= 0) return std::nullopt;
+  return ScreenSize{screen_columns, screen_rows};
 }
 
 void clear_screen() { send("\x1b[H\x1b[2J"); }

@@ -22,6 +22,11 @@ std::string spanish_error_text(int error) {
     case ENFILE: return "demasiados archivos abiertos";
     case EIO: return "error de entrada/salida";
     case ELIBBAD: return "una biblioteca compartida está dañada";
+    case EBADF: return "está cerrada";
+    case ENOSPC: return "no queda espacio en el dispositivo";
+    case EDQUOT: return "se ha agotado la cuota de disco";
+    case EFBIG: return "el archivo ha llegado a su tamaño máximo";
+    case EPIPE: return "nadie lee ya la tubería";
     default: return "error del sistema " + std::to_string(error);
   }
 }

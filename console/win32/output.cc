@@ -5,6 +5,7 @@
 
 #include "console/text.h"
 #include "console/win32/platform.h"
+#include "console/win32/system_error_text.h"
 
 namespace korvante {
 
@@ -29,7 +30,7 @@ Stream stream_of(DWORD which) {
   return {handle, platform::is_console(handle)};
 }
 
-void write_to_console(HANDLE console, std::string_view text) {
+bool write_to_console(HANDLE console, std::string_view text) {
   const std::wstring units = platform::wide(text);
   for (std::size_t at = 0; at < units.size();) {
     std::size_t count = std::min(console_chunk, units.size() - at);
@@ -37,20 +38,27 @@ void write_to_console(HANDLE console, std::string_view text) {
     if (count < units.size() - at && units[at + count - 1] >= 0xD800 && units[at + count - 1] <= 0xDBFF) --count;
     DWORD written = 0;
     if (!WriteConsoleW(console, units.data() + at, static_cast<DWORD>(count), &written, nullptr) || written == 0) {
-      return;
+      return false;
     }
     at += written;
   }
+  return true;
 }
 
-void write_to(const Stream& stream, std::string_view text) {
-  if (stream.handle == nullptr) return;
-  if (stream.console) {
-    write_to_console(stream.handle, text);
-  } else {
-    const std::string bytes = with_crlf_line_ends(text);
-    platform::write_all(stream.handle, bytes.data(), bytes.size());
-  }
+// Whether all of `text` went out; a stream that is not there takes nothing.
+bool write_to(const Stream& stream, std::string_view text) {
+  if (stream.handle == nullptr) return text.empty();
+  if (stream.console) return write_to_console(stream.handle, text);
+  const std::string bytes = with_crlf_line_ends(text);
+  return platform::write_all(stream.handle, bytes.data(), bytes.size());
+}
+
+std::optional<std::string> failure;
+
+void note_failure() {
+  if (failure) return;
+  failure = output.handle == nullptr ? std::string("no hay salida estándar")
+                                     : platform::spanish_error_text(GetLastError());
 }
 
 }  // namespace
@@ -75,7 +83,7 @@ void platform::start_output() {
 
 void print(std::string_view text) {
   if (output.console || output.handle == nullptr) {
-    write_to(output, text);
+    if (!write_to(output, text)) note_failure();
     return;
   }
   pending += with_crlf_line_ends(text);
@@ -89,8 +97,10 @@ void print_error(std::string_view text) {
 
 void flush_output() {
   if (pending.empty()) return;
-  if (output.handle != nullptr) platform::write_all(output.handle, pending.data(), pending.size());
+  if (!platform::write_all(output.handle, pending.data(), pending.size())) note_failure();
   pending.clear();
 }
+
+std::optional<std::string> output_failure() { return failure; }
 
 }  // namespace korvante

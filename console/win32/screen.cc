@@ -23,6 +23,11 @@ void platform::start_screen() {
   blank_attribute = info.wAttributes;
 }
 
+std::optional<ScreenSize> screen_size() {
+  if (screen == nullptr || screen_columns <= 0 || screen_rows <= 0) return std::nullopt;
+  return ScreenSize{screen_columns, screen_rows};
+}
+
 // The whole buffer, not only the part that shows in the window.
 void clear_screen() {
   if (screen == nullptr) return;

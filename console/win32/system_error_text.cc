@@ -21,6 +21,11 @@ std::string spanish_error_text(DWORD error) {
     case ERROR_NOT_READY: return "la unidad no está lista";
     case ERROR_TOO_MANY_OPEN_FILES: return "demasiados archivos abiertos";
     case ERROR_NO_SYSTEM_RESOURCES: return "faltan recursos del sistema";
+    case ERROR_INVALID_HANDLE: return "está cerrada";
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return "no queda espacio en el disco";
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA: return "nadie lee ya la tubería";
     default: return "error del sistema " + std::to_string(error);
   }
 }

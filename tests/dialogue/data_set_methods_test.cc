@@ -66,7 +66,6 @@ TEST(DataSetMethods, ResultMessagesNameTheFilesAsTheyLieOnDisk) {
     std::vector<std::string> on_disk;  // in the data folder after the programs
     std::string message;
   } cases[] = {
-      {"4", {}, "{move 12,12}Archivo de resultados : /K/DATOS/R.rsa\n"},
       {"4", {"R.RSA"}, "{move 12,12}Archivo de resultados : /K/DATOS/R.RSA\n"},
       {"4", {"R.RSA", "R.rsa"}, "{move 12,12}Archivo de resultados : /K/DATOS/R.rsa\n"},
       {"4", {"r.rsa"}, "{move 12,12}Archivo de resultados : /K/DATOS/r.rsa\n"},
@@ -76,10 +75,56 @@ TEST(DataSetMethods, ResultMessagesNameTheFilesAsTheyLieOnDisk) {
   };
   for (const auto& c : cases) {
     const LauncherRun run = run_launcher_on("\n" + c.module + "\nR\n", [&](fake::Console& console) {
+      console.programs_write = false;
       for (const std::string& name : c.on_disk) console.files[data + name] = "x";
     });
     EXPECT_EQ(after_last_command(run), c.message + pause_prompt) << c.on_disk.size();
   }
+}
+
+TEST(DataSetMethods, AFileTheProgramsDidNotWriteIsNotAnnouncedAsTheResult) {
+  const struct {
+    std::string module;
+    std::set<std::string> writing_nothing;  // programs that run to their end and leave no file
+    std::string after;                      // after the last program, up to the pause
+  } cases[] = {
+      {"4", {"ACOBMAT"}, "{move 12,12}Archivo de resultados : /K/DATOS/R.rsa (no se ha escrito)\n"},
+      // Not cleared: what the programs said of their failure stays in view.
+      {"5", {"IGOGRA"},
+       "{move 12,12}Archivo de resultados : /K/DATOS/R.rsi\n"
+       "{move 12,14}Archivo de graficos   : /K/DATOS/R.rgi (no se ha escrito)\n"},
+      {"5", {"IGOCAL", "IGOGRA"},
+       "{move 12,12}Archivo de resultados : /K/DATOS/R.rsi (no se ha escrito)\n"
+       "{move 12,14}Archivo de graficos   : /K/DATOS/R.rgi (no se ha escrito)\n"},
+      {"6", {"DELFICV"},
+       "{move 12,12}Archivo de datos     : /K/DATOS/R.ddf\n"
+       "{move 12,14}Archivo de reultados : /K/DATOS/R.rdf (no se ha escrito)\n"},
+      {"6", {"DELFIDAT"},
+       "{move 12,12}Archivo de datos     : /K/DATOS/R.ddf (no se ha escrito)\n"
+       "{move 12,14}Archivo de reultados : /K/DATOS/R.rdf\n"},
+      // Programs that write nothing of what the messages name change nothing.
+      {"4", {"ACOBDAT"}, "{move 12,12}Archivo de resultados : /K/DATOS/R.rsa\n"},
+      {"5", {"IGODAT"},
+       "{clear}{move 12,12}Archivo de resultados : /K/DATOS/R.rsi\n"
+       "{move 12,14}Archivo de graficos   : /K/DATOS/R.rgi\n"},
+  };
+  for (const auto& c : cases) {
+    const LauncherRun run = run_launcher_on("\n" + c.module + "\nR\n",
+                                            [&](fake::Console& console) { console.writes_nothing = c.writing_nothing; });
+    EXPECT_EQ(after_last_command(run), c.after + pause_prompt) << *c.writing_nothing.begin();
+  }
+  // A file of that name in another case, or a folder in its place.
+  const LauncherRun other_case = run_launcher_on("\n4\nR\n", [](fake::Console& c) {
+    c.writes_nothing = {"ACOBMAT"};
+    c.files[data + "r.RSA"] = "x";
+  });
+  EXPECT_EQ(after_last_command(other_case), "{move 12,12}Archivo de resultados : /K/DATOS/r.RSA\n" + pause_prompt);
+  const LauncherRun folder = run_launcher_on("\n4\nR\n", [](fake::Console& c) {
+    c.writes_nothing = {"ACOBMAT"};
+    c.kinds[data + "R.rsa"] = PathKind::folder;
+  });
+  EXPECT_EQ(after_last_command(folder),
+            "{move 12,12}Archivo de resultados : /K/DATOS/R.rsa (no se ha escrito)\n" + pause_prompt);
 }
 
 TEST(DataSetMethods, DelphiMessagesOnAClearedScreen) {
@@ -104,6 +149,7 @@ TEST(DataSetMethods, RefusedRootsAreAskedForAgainOnAClearedScreen) {
       " lead",
       "../../x",               // would leave the data folder
       "a/b",
+      std::string("nu\0ll", 5),  // would be cut to the root of another data set, "nu"
       "a\tb",                  // control characters would reach the terminal
       "a\x1b[2Jb",
       "\x7f",

@@ -21,6 +21,27 @@ TEST(MainLoop, AnUnusableSuiteFolderIsSaidOnTheFirstScreen) {
   EXPECT_EQ(run.method_commands(), Lines{"ABACO ¤§ /K/ /K/DATOS/"}) << "the menu still works";
 }
 
+TEST(MainLoop, AWindowTooSmallForTheMenuIsSaidOnTheFirstScreen) {
+  const struct {
+    std::optional<ScreenSize> size;
+    std::string notice;
+  } cases[] = {
+      {ScreenSize{60, 20}, "La ventana mide 60x20; el menú necesita al menos 80x24.\n"},
+      {ScreenSize{79, 25}, "La ventana mide 79x25; el menú necesita al menos 80x24.\n"},
+      {ScreenSize{80, 23}, "La ventana mide 80x23; el menú necesita al menos 80x24.\n"},
+      {ScreenSize{80, 24}, ""},
+      {ScreenSize{300, 100}, ""},
+      {std::nullopt, ""},  // no terminal, or a dumb one
+  };
+  for (const auto& c : cases) {
+    const LauncherRun run = run_launcher_on("\n1\n", [&](fake::Console& console) { console.screen = c.size; });
+    const std::string& t = run.console.transcript;
+    EXPECT_EQ(t.substr(0, t.find(pause_prompt) + pause_prompt.size()), "{clear}{run cd /K}" + c.notice + pause_prompt);
+    EXPECT_EQ(count(t, "La ventana mide"), c.notice.empty() ? 0u : 1u) << "on the first screen only";
+    EXPECT_EQ(run.method_commands().size(), 1u) << "the menu works as ever";
+  }
+}
+
 TEST(MainLoop, ASuiteRootThatWouldSplitOrReachTheTerminalIsRefused) {
   const struct {
     std::string root;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "launcher/launch_tag.h"
 #include "tests/dialogue/dialogue_test_support.h"
 
 namespace korvante {
@@ -9,7 +10,9 @@ using namespace testing_support;
 using Lines = std::vector<std::string>;
 
 const std::string aedat_line = "AEDAT ¤§ /K/DATOS/ aeinfo.tmp dte";
-const std::string not_found_message = "\nNo encuentro </K/DATOS/AEINFO.TMP>\n";
+const std::string abaco_line = "ABACO " + std::string(launch_tag) + " /K/ /K/DATOS/";
+// Named as AEDAT was told to write it.
+const std::string not_found_message = "\nNo encuentro </K/DATOS/aeinfo.tmp>\n";
 
 // Plays AEDAT: it leaves `content` in the information file it is told of.
 auto aedat_writes(std::string content, std::string name = "aeinfo.tmp") {
@@ -108,6 +111,8 @@ TEST(StructuralAnalysis, AStudyNameThatCannotBeAFileNameRunsNothing) {
       {"\x7f\n", "«\\x7F» contiene un carácter de control"},
       {"a\xc2\x9b" "2J\n", "«a\\xC2\\x9B2J» contiene un carácter de control"},
       {"a\tb\n", "«a\\x09b» contiene un carácter de control"},
+      // Not the study EST, whose files another analysis wrote.
+      {std::string("EST\0X\n", 6), "«EST\\x00X» contiene un carácter de control"},
   };
   for (const auto& c : cases) {
     // The wait takes "x", then the pause and the menu, where ABACO is chosen.
@@ -150,21 +155,45 @@ TEST(StructuralAnalysis, ASecondReadingThatGivesNoUsableNameShowsTheFirst) {
   }
 }
 
-TEST(StructuralAnalysis, NoInformationFileStopsAfterAedat) {
-  const std::function<void(fake::Console&)> setups[] = {
-      [](fake::Console&) {},
-      aedat_writes(""),
-      [](fake::Console& c) {
-        c.files[data + "AEINFO.TMP"] = "EST1\n";
-        c.unreadable.insert(data + "AEINFO.TMP");
-      },
+TEST(StructuralAnalysis, NoStudyNameStopsAfterAedatSayingWhy) {
+  const struct {
+    std::function<void(fake::Console&)> setup;
+    std::string message;
+  } cases[] = {
+      {[](fake::Console&) {}, not_found_message},
+      {aedat_writes(""), "\nEl archivo </K/DATOS/aeinfo.tmp> está vacío\n"},
+      {[](fake::Console& c) {
+         c.files[data + "AEINFO.TMP"] = "VIEJO\n";
+         aedat_writes("")(c);
+       },
+       "\nEl archivo </K/DATOS/aeinfo.tmp> está vacío\n"},
+      {[](fake::Console& c) {
+         c.files[data + "AEINFO.TMP"] = "EST1\n";
+         c.unreadable.insert(data + "AEINFO.TMP");
+       },
+       "\nNo se puede leer </K/DATOS/AEINFO.TMP>: no se puede abrir\n"},
+      {[](fake::Console& c) { c.kinds[data + "aeinfo.tmp"] = PathKind::folder; },
+       "\nNo se puede leer </K/DATOS/aeinfo.tmp>: es una carpeta\n"},
+      {[](fake::Console& c) { c.kinds[data + "aeinfo.tmp"] = PathKind::not_a_file; },
+       "\nNo se puede leer </K/DATOS/aeinfo.tmp>: no es un archivo normal (es una FIFO, un dispositivo o un "
+       "socket)\n"},
   };
-  for (const auto& setup : setups) {
-    const LauncherRun run = run_launcher_on("\n2\nlo que sea\n\n1\n", setup);
-    EXPECT_EQ(run.method_commands(), (Lines{aedat_line, "ABACO ¤§ /K/ /K/DATOS/"}));
-    EXPECT_EQ(after_aedat(run).substr(0, not_found_message.size() + pause_prompt.size()),
-              not_found_message + pause_prompt);
+  for (const auto& c : cases) {
+    // The wait takes the line, then the pause and the menu, where ABACO is chosen.
+    const LauncherRun run = run_launcher_on("\n2\nlo que sea\n\n1\n", c.setup);
+    EXPECT_EQ(run.method_commands(), (Lines{aedat_line, abaco_line})) << c.message;
+    EXPECT_EQ(after_aedat(run).substr(0, c.message.size() + pause_prompt.size()), c.message + pause_prompt);
   }
+}
+
+TEST(StructuralAnalysis, AResultFileNoProgramWroteIsNotAnnounced) {
+  const LauncherRun run = run_launcher_on("\n2\n", [](fake::Console& c) {
+    aedat_writes("EST1\n")(c);
+    c.writes_nothing = {"aemat", "aegraf", "aeproy"};
+  });
+  EXPECT_EQ(run.method_commands(), analysis_lines("EST1"));
+  EXPECT_EQ(after_last_command(run),
+            "{move 12,12}Archivo de resultados : /K/DATOS/EST1.rse (no se ha escrito)\n" + pause_prompt);
 }
 
 TEST(StructuralAnalysis, FailedProgramsAreNamed) {

@@ -24,7 +24,6 @@ struct FaultCase {
   std::string prepare = {};                   // a shell command run before the launcher starts
   std::string marks = {};                     // what the scripts leave in {base}/marks, when given
   int rows = 25, cols = 80;
-  bool closed_stdout = false;
   bool exec_fails = false;  // valgrind dies of an exec that fails, and cannot run the row
 };
 
@@ -47,7 +46,6 @@ TEST_P(FaultTable, EndsWithStatusZeroHavingRunWhatWasChosen) {
   }
   ::e2e::LaunchOptions o = options(c.rows, c.cols);
   o.stdin_from = ::e2e::LaunchOptions::Stdin::pipe;
-  o.stdout_closed_pipe = c.closed_stdout;
   start(o);
   terminal->write_stdin(c.typed);
   terminal->close_stdin();
@@ -85,7 +83,7 @@ const FaultCase fault_cases[] = {
     {"EndAtActorsObjectivesRoot", "\n4\n", {}, {}, {"(digite solo la raíz) :"}},
     {"EndAtImportanceGovernabilityRoot", "\n5\n", {}, {}, {"(digite solo la raiz) :"}},
     {"EndAtDelphiRoot", "\n6\n", {}, {}, {"Nombre del archivo para los datos"}},
-    {"EndAtNoEncuentroWait", "\n2\n", aedat_leaves("exit 0"), {}, {"No encuentro <{data}AEINFO.TMP>"}},
+    {"EndAtNoEncuentroWait", "\n2\n", aedat_leaves("exit 0"), {}, {"No encuentro <{data}aeinfo.tmp>"}},
     {"EndAtSubmenu", "\n3\n", {}, {}, {"SMIC para el promedio"}},
     {"EndAtExpertCode", "\n3\n2\n", {}, {}, {"Clave del experto :"}},
     {"EndAfterAMethod", "\n1\n", {}, abaco, {"ABACO: ábaco de Régnier"}},
@@ -94,7 +92,10 @@ const FaultCase fault_cases[] = {
     {"LongLineAtPause", long_line + "\n1\n", {}, abaco},
     {"LongRootAskedAgain", "\n4\n" + long_line + "\nR\n", {}, acob_r},
     {"LongExpertCodeAskedAgain", "\n3\n2\n" + long_line + "\nE\n0\n", {}, {{"SMICEXP", "{tag}", "{data}", "SMICINFO.EST", "E.DTS", "E.RSS", "E.RSP"}}},
-    {"NulEndsTheText", std::string("\n1\0ABACO\n\n4\nR\0S\n", 16), {}, {abaco[0], acob_r[0], acob_r[1]}},
+    // A NUL is kept in the line: "1\0ABACO" still holds ABACO, and a root
+    // holding one is refused rather than cut into another data set's name.
+    {"NulIsKeptAndRefusedInNames", std::string("\n1\0ABACO\n\n4\nR\0S\nR\n\n3\n2\nex\0pert\nE\n0\n", 35), {},
+     {abaco[0], acob_r[0], acob_r[1], {"SMICEXP", "{tag}", "{data}", "SMICINFO.EST", "E.DTS", "E.RSS", "E.RSP"}}},
     {"InvalidUtf8Root", "\n5\n\xff\xfe\xc3\n", {}, {{"IGODAT", "{tag}", "{data}", "\xff\xfe\xc3"}, {"IGOCAL", "{tag}", "{data}", "\xff\xfe\xc3.dti", "\xff\xfe\xc3.rsi", "\xff\xfe\xc3.tmp"}, {"IGOGRA", "{tag}", "{data}", "\xff\xfe\xc3.tmp", "\xff\xfe\xc3.rgi"}}},
     {"SubstituteByteEndsTheInput", "\n1\x1a\n0\n", {}, abaco},
     {"ShellMetacharactersReachTheProgramVerbatim", "\n4\n;rm|*$(x)'\"\\&>o`\n", {},
@@ -112,13 +113,24 @@ const FaultCase fault_cases[] = {
     {"MissingFirstProgramOfASequence", "\n5\nR\n", {{"IGODAT", ""}},
      {{"IGOCAL", "{tag}", "{data}", "R.dti", "R.rsi", "R.tmp"}, {"IGOGRA", "{tag}", "{data}", "R.tmp", "R.rgi"}},
      {"IGODAT: no se encuentra el programa"}, {"Archivo de resultados", "Archivo de graficos"}},
+    // Programs that ran and wrote nothing: the file is named, and said not
+    // to be there; for IGO and DELFI what the program said stays in view.
+    {"ResultNeverWritten", "\n4\nR\n", {{"ACOBMAT", "echo 'ACOBMAT: faltan los datos'; exit 1"}}, {acob_r[0]},
+     {"Archivo de resultados : {data}R.rsa (no se ha escrito)", "ACOBMAT: faltan los datos"}},
+    {"GraphicsNeverWritten", "\n5\nR\n", {{"IGOGRA", "echo 'IGOGRA: sin datos'; exit 3"}},
+     {{"IGODAT", "{tag}", "{data}", "R"}, {"IGOCAL", "{tag}", "{data}", "R.dti", "R.rsi", "R.tmp"}},
+     {"IGOGRA: sin datos", "Archivo de resultados : {data}R.rsi", "Archivo de graficos   : {data}R.rgi (no se ha escrito)"},
+     {"R.rsi (no se ha escrito)"}},
+    {"DelphiResultNeverWritten", "\n6\nR\n", {{"DELFICV", "echo 'DELFICV: error'"}},
+     {{"DELFIDAT", "{tag}", "{data}R.ddf"}},
+     {"DELFICV: error", "Archivo de datos     : {data}R.ddf", "Archivo de reultados : {data}R.rdf (no se ha escrito)"}},
     {"MissingAbaco", "\n1\n", {{"ABACO", ""}}, {}, {"ABACO: no se encuentra el programa"}},
     {"MissingDocumentation", "\n10\n", {{"DOC", ""}}, {}, {"DOC: no se encuentra el programa"}},
     {"ProgramWithoutTheRightToRun", "\n1\n", {}, {}, {"ABACO: no se puede iniciar: {root}ABACO no tiene permiso de"},
      {}, "rm {root}ABACO && printf '#!/bin/sh\\n' > {root}ABACO"},
     {"ProgramWithoutItsInterpreter", "\n1\n", {{"ABACO", ""}}, {},
      {"ABACO: no se puede iniciar: falta el intérprete o el cargador que pide"}, {},
-     "printf '#!/no/existe/sh\\n' > {root}ABACO && chmod +x {root}ABACO", "", 25, 80, false, true},
+     "printf '#!/no/existe/sh\\n' > {root}ABACO && chmod +x {root}ABACO", "", 25, 80, true},
     {"FolderNamedLikeAProgram", "\n1\n", {{"ABACO", ""}}, {}, {"ABACO: no se puede iniciar: {root}ABACO es una carpeta"},
      {}, "mkdir {root}ABACO"},
     {"ProgramKilledBySignal", "\n1\n\n1\n", {{"ABACO", marks_then_dies_of("SEGV")}}, {},
@@ -129,19 +141,26 @@ const FaultCase fault_cases[] = {
      {"DELFIDAT: terminó por la señal 11"}, {"Archivo de datos", "Archivo de reultados"}, "", "cayendo\n"},
     // Odd information files: never a hang, never a crash, never a name
     // that cannot be a file name.
-    {"InformationFileIsAFifo", "\n2\n\n", aedat_leaves("mkfifo \"$2aeinfo.tmp\""), {}, {"No encuentro"}},
-    {"InformationFileIsAFolder", "\n2\n\n", aedat_leaves("mkdir \"$2aeinfo.tmp\""), {}, {"No encuentro"}},
+    {"InformationFileIsAFifo", "\n2\n\n", aedat_leaves("mkfifo \"$2aeinfo.tmp\""), {},
+     {"No se puede leer <{data}aeinfo.tmp>: no es un archivo normal (es una FIFO, un dispositivo o un socket)"},
+     {"No encuentro"}},
+    {"InformationFileIsAFolder", "\n2\n\n", aedat_leaves("mkdir \"$2aeinfo.tmp\""), {},
+     {"No se puede leer <{data}aeinfo.tmp>: es una carpeta"}, {"No encuentro"}},
+    // The empty file AEDAT left is named, not an old one in another case.
+    {"EmptyInformationFileBesideAnOldOne", "\n2\n\n", aedat_leaves(": > \"$2$3\""), {},
+     {"El archivo <{data}aeinfo.tmp> está vacío"}, {"No encuentro", "VIEJO"}, "printf 'VIEJO\\n' > {data}AEINFO.TMP"},
+    {"NulInTheStudyName", "\n2\n\n", aedat_leaves("printf 'EST\\000X\\n' > \"$2$3\""), {},
+     {"Nombre de estudio no válido en <{data}aeinfo.tmp>: «EST\\x00X» contiene un carácter de control"}},
     {"InformationFileIsBinary", "\n2\n\n", aedat_leaves("printf '\\001\\377BIN\\000zz\\n' > \"$2AEINFO.TMP\""), {},
      {"Nombre de estudio no válido en <{data}AEINFO.TMP>: «\\x01"}},
     {"InformationFileOfOneGibibyte", "\n2\n\n", aedat_leaves("truncate -s 1G \"$2aeinfo.tmp\""), {},
-     {"Nombre de estudio no válido en <{data}aeinfo.tmp>: el nombre está vacío"}},
+     {"Nombre de estudio no válido en <{data}aeinfo.tmp>: «\\x00\\x00\\x00"}},
     {"InformationFileWithoutLineEnd", "\n2\n", aedat_leaves("head -c 3000000 /dev/zero | tr '\\0' 'n' > \"$2aeinfo.tmp\""),
      analysis_records(std::string(49, 'n')), {"Archivo de resultados : {data}nnnnnnnnn"}},
     {"StaleInformationFileInAnotherCase", "\n2\n", aedat_leaves("printf 'NUEVO\\n' > \"$2$3\""),
      analysis_records("NUEVO"), {"Archivo de resultados : {data}NUEVO.rse"}, {"VIEJO"},
      "printf 'VIEJO\\n' > {data}AEINFO.TMP"},
-    // A closed output and odd terminals.
-    {"ClosedStandardOutput", "\n1\n\n10\n\n0\n", {}, {abaco[0], {"DOC"}}, {}, {}, "", "", 25, 80, true},
+    // Odd terminals.
     {"TinyTerminal", "\n1\n\n0\n", {}, abaco, {}, {}, "", "", 10, 20},
     {"HugeTerminal", "\n1\n", {}, abaco, {"ABACO: "}, {}, "", "", 100, 300},
 };

@@ -50,7 +50,7 @@ TEST_F(LauncherTest, StructuralAnalysisWithoutAnInformationFile) {
   start();
   expect_pause();
   terminal->type("\r2\r");
-  expect_screen_with("No encuentro <" + data() + "AEINFO.TMP>");
+  expect_screen_with("No encuentro <" + data() + "aeinfo.tmp>");
   terminal->type("\r");
   expect_pause();
   EXPECT_TRUE(records().empty()) << "no analysis program ran";

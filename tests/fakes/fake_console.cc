@@ -7,6 +7,9 @@
 #include "console/input.h"
 #include "console/output.h"
 #include "console/screen.h"
+#include "console/services.h"
+#include "console/words.h"
+#include "suite/outputs.h"
 
 namespace korvante {
 
@@ -35,6 +38,12 @@ Console& console() { return the_console; }
 
 using fake::the_console;
 
+void start_services(const std::string& programs_folder) { the_console.started.push_back(programs_folder); }
+
+std::optional<ScreenSize> screen_size() { return the_console.screen; }
+
+std::optional<std::string> output_failure() { return the_console.output_failure; }
+
 void clear_screen() { the_console.transcript += "{clear}"; }
 
 void move_cursor(int column, int row) {
@@ -61,8 +70,16 @@ CommandResult run_command(std::string_view command_line) {
   the_console.transcript += "{run " + line + "}";
   if (the_console.on_command) the_console.on_command(line);
   const std::string word = line.substr(0, line.find(' '));
-  const auto result = the_console.results.find(word);
-  return result == the_console.results.end() ? CommandResult{} : result->second;
+  const auto found = the_console.results.find(word);
+  const CommandResult result = found == the_console.results.end() ? CommandResult{} : found->second;
+  const stand_in::Program* program = stand_in::program_of(word);
+  if (result.outcome == RunOutcome::ran && program != nullptr && the_console.programs_write &&
+      the_console.writes_nothing.count(word) == 0) {
+    for (const std::string& path : stand_in::output_paths(*program, split_words(line))) {
+      the_console.files[path] = word + " (sustituto)\n";
+    }
+  }
+  return result;
 }
 
 std::optional<TextFile> open_for_reading(const std::string& path) {

@@ -5,12 +5,14 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "console/command.h"
 #include "console/files.h"
+#include "console/screen.h"
 
 namespace korvante::fake {
 
@@ -32,7 +34,15 @@ struct Console {
   // Called for every command line after it is recorded, so a test can play
   // a child program (AEDAT writing the information file, say).
   std::function<void(const std::string&)> on_command;
+  // A program that runs to its end leaves the files the stand-in suite
+  // leaves for that command line, unless its word is in `writes_nothing`
+  // or `programs_write` is off (a test that lays out the files itself).
+  bool programs_write = true;
+  std::set<std::string> writes_nothing;
   int open_files = 0;                               // opened and not yet closed
+  std::optional<ScreenSize> screen;                 // the size the screen tells, if any
+  std::optional<std::string> output_failure;        // why standard output refused text, if it did
+  std::vector<std::string> started;                 // the programs folder of each start of the services
   // How the dialogue asked for typed lines: which prompt each line answers,
   // and that it stops asking once the input has ended.
   std::vector<std::size_t> reads;                   // per read_line call: the transcript's length then

@@ -18,17 +18,19 @@
 //   bit 5     aeproy on ae.mdi rewrites the information file with what
 //             follows its first line (the study renamed under the launcher)
 //   bit 6     the data file DELFIDAT leaves cannot be opened
-//   bit 7     some programs fail: ABACO and IGOCAL are not found, DOC,
-//             ACOBMAT and aegraf are killed by a signal, DELFIDAT cannot
-//             start, SMICPRO is not found
-// DELFIDAT always leaves the data file it is given, so that a second visit
-// with the same root finds the data set.
+//   bit 7     some programs fail: ABACO is not found, DOC, ACOBMAT and
+//             aegraf are killed by a signal, DELFIDAT cannot start,
+//             SMICPRO is not found; IGOCAL runs and writes nothing
+// Every other program that runs leaves the files its command line names,
+// as the stand-in suite does; DELFIDAT always leaves the data file it is
+// given, so that a second visit with the same root finds the data set.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <optional>
@@ -75,7 +77,7 @@ const std::string submenu_start = "{clear}{move 1,7}\t\t  SISTEMA DE MATRICES DE
 const std::string submenu_end = "└────────────────────────────────┘\n\t\t\t          ";
 const std::string expert_prompt = "\t\t\tClave del experto : ";
 const std::string information_file = "aeinfo.tmp";  // as AEDAT is told
-const std::string not_found = "\nNo encuentro <" + data + "AEINFO.TMP>\n";
+const std::string not_found = "\nNo encuentro <" + data + "aeinfo.tmp>\n";
 const std::string bad_study_name = "\nNombre de estudio no válido en <" + data;
 
 enum Flag : unsigned {
@@ -96,7 +98,6 @@ struct Failing {
 };
 const Failing failing_programs[] = {
     {"ABACO", {korvante::RunOutcome::not_found, 0, ""}, "ABACO: no se encuentra el programa"},
-    {"IGOCAL", {korvante::RunOutcome::not_found, 0, ""}, "IGOCAL: no se encuentra el programa"},
     {"DOC", {korvante::RunOutcome::signalled, 9, ""}, "DOC: terminó por la señal 9"},
     {"ACOBMAT", {korvante::RunOutcome::signalled, 11, ""}, "ACOBMAT: terminó por la señal 11"},
     {"aegraf", {korvante::RunOutcome::signalled, 6, ""}, "aegraf: terminó por la señal 6"},
@@ -108,6 +109,13 @@ const Failing failing_programs[] = {
 struct Suite {
   unsigned flags = 0;
   std::string info;  // what AEDAT writes
+};
+
+// A method's result message: its lines, and whether every file they name
+// is in the data folder.
+struct Results {
+  std::string lines;
+  bool all_written = true;
 };
 
 // Text the transcript must hold at an offset once the program has ended.
@@ -124,7 +132,10 @@ struct State {
   std::vector<std::string_view> lines;
   std::vector<std::string> next_lines;  // the rest of the running method's lines, in order
   std::size_t next_line = 0;
-  std::string closing;                  // shown right after the method's last program
+  // The running method's result message, made once its last program has
+  // run, and whether the method clears the screen for it.
+  std::function<Results(const Console&)> results;
+  bool clears = false;
   std::string study;                    // the study name the analysis programs were given
   std::vector<std::string> failures;    // the running method's failure lines
   std::vector<Expectation> shown_after;
@@ -187,13 +198,11 @@ std::vector<std::string_view> typed_lines(std::string_view typed) {
 }
 
 // A typed line as the dialogue gets it before any cut: carriage returns
-// dropped, the text stops at a NUL.
+// dropped, every other byte kept, a NUL too.
 std::string as_read(std::string_view raw) {
   std::string text;
   for (char c : raw) {
-    if (c == '\r') continue;
-    if (c == '\0') break;
-    text.push_back(c);
+    if (c != '\r') text.push_back(c);
   }
   return text;
 }
@@ -318,10 +327,12 @@ std::string line_of(std::string_view word, std::initializer_list<std::string_vie
   return line;
 }
 
-void expect_lines(std::vector<std::string> lines, std::string closing = {}) {
+void expect_lines(std::vector<std::string> lines, std::function<Results(const Console&)> results = {},
+                  bool clears = false) {
   state.next_lines = std::move(lines);
   state.next_line = 0;
-  state.closing = std::move(closing);
+  state.results = std::move(results);
+  state.clears = clears;
 }
 
 void expect_shown(std::size_t at, std::string text) { state.shown_after.push_back({at, std::move(text)}); }
@@ -344,11 +355,59 @@ std::optional<std::string> failure_of(std::string_view word) {
   return std::nullopt;
 }
 
+// Under bit 7 IGOCAL runs to its end and writes nothing.
+bool writes_nothing(std::string_view word) { return (state.suite.flags & programs_fail) != 0 && word == "IGOCAL"; }
+
+// The result files a program that ran leaves, as its command line names
+// them: the argument after the data folder's, or the full path that
+// DELFICV is given. (DELFIDAT's data file is played apart.)
+void play_outputs(Console& c, const std::string& line) {
+  const std::vector<std::string> words = korvante::split_words(line);
+  const std::string& word = words[0];
+  if (failure_of(word) || writes_nothing(word)) return;
+  auto write = [&](const std::string& path) { c.files[path] = word + "\n"; };
+  if ((word == "ACOBMAT" || word == "IGOCAL" || word == "IGOGRA" || word == "aemat" || word == "aegraf" ||
+       word == "aeproy") &&
+      words.size() > 4) {
+    write(data + words[4]);
+  }
+  if (word == "DELFICV" && words.size() > 3) write(words[3]);
+}
+
+// Whether a file of that name lies in the data folder, in any case.
+bool lies_in_data(const Console& c, const std::string& name) {
+  auto lower = [](std::string text) {
+    for (char& ch : text) {
+      if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    }
+    return text;
+  };
+  for (const auto& [path, content] : c.files) {
+    if (lower(path) == lower(data + name)) return true;
+  }
+  return false;
+}
+
+// A result line at column 12 of `row`: the label and the path, and when no
+// program left the file, that it was not written.
+void add_result(Results& results, int row, std::string_view label, const std::string& path, bool written) {
+  results.lines += "{move 12," + std::to_string(row) + "}" + std::string(label) + path +
+                   (written ? "" : " (no se ha escrito)") + "\n";
+  results.all_written = results.all_written && written;
+}
+
+// The line naming `name` in the data folder as it lies there.
+void add_found(Results& results, const Console& c, int row, std::string_view label, const std::string& name) {
+  add_result(results, row, label, korvante::find_ignoring_case(data, name), lies_in_data(c, name));
+}
+
 // What follows a method's last program: its result, or, when a program
-// failed, the failure lines in its place, at column 12 from row 12.
-std::string closing_of(const std::vector<std::string>& failures, bool cleared, const std::string& result) {
-  if (failures.empty()) return result + pause_prompt;
-  std::string shown = cleared ? "{clear}" : "";
+// failed, the failure lines in its place, at column 12 from row 12. A
+// method that clears the screen for its result leaves it when a file is
+// missing.
+std::string closing_of(const std::vector<std::string>& failures, bool clears, const Results& result) {
+  if (failures.empty()) return (clears && result.all_written ? "{clear}" : "") + result.lines + pause_prompt;
+  std::string shown = clears ? "{clear}" : "";
   int row = 12;
   for (const std::string& failure : failures) shown += "{move 12," + std::to_string(row++) + "}" + failure + "\n";
   return shown + pause_prompt;
@@ -356,7 +415,7 @@ std::string closing_of(const std::vector<std::string>& failures, bool cleared, c
 
 // The submenu as drawn in a visit where SMICPRO has failed, or not.
 std::string submenu_drawing(bool pro_failed) {
-  return pro_failed ? "{clear}" + std::string(failing_programs[6].line) + "\n" + submenu_start.substr(7) : submenu_start;
+  return pro_failed ? "{clear}" + *failure_of("SMICPRO") + "\n" + submenu_start.substr(7) : submenu_start;
 }
 
 // Whether SMICPRO failed since the submenu was last entered from the menu:
@@ -367,9 +426,11 @@ bool smicpro_failed_in_visit(const Console& c, std::size_t run_end) {
   return c.transcript.find("{run SMICPRO ", visit) < run_end;
 }
 
-std::string delphi_message(const std::string& data_file, const std::string& result_file) {
-  return "{clear}{move 12,12}Archivo de datos     : " + data_file + "\n" +
-         "{move 12,14}Archivo de reultados : " + result_file + "\n";
+Results delphi_results(const Console& c, const std::string& root) {
+  Results results;
+  add_result(results, 12, "Archivo de datos     : ", data + root + ".ddf", lies_in_data(c, root + ".ddf"));
+  add_result(results, 14, "Archivo de reultados : ", data + root + ".rdf", lies_in_data(c, root + ".rdf"));
+  return results;
 }
 
 // The suite's programs as the suite part says they behave.
@@ -395,12 +456,27 @@ void play_analysis_step(Console& c, const std::string& line) {
   }
 }
 
+// Why the information file gives no study name, as the launcher says it:
+// missing (named as AEDAT was told), unreadable, or empty.
+std::string no_study_name(const Console& c) {
+  const std::string path = information_path(c);
+  if (c.files.count(path) == 0) return not_found;
+  if (c.unreadable.count(path) > 0) return "\nNo se puede leer <" + path + ">: no se puede abrir\n";
+  return "\nEl archivo <" + path + "> está vacío\n";
+}
+
+// Whether the transcript up to `at` ends with one of those messages.
+bool after_no_study_name(std::string_view transcript, std::size_t at) {
+  return ends_with(transcript, at, not_found) || ends_with(transcript, at, "> está vacío\n") ||
+         ends_with(transcript, at, ">: no se puede abrir\n");
+}
+
 void on_aedat(Console& c, std::size_t run_end) {
   play_aedat(c);
   const std::optional<std::string> name = study_name_now(c);
   if (!name) {
-    // Nothing to analyse: the launcher says so and waits for a line.
-    expect_shown(run_end, not_found);
+    // Nothing to analyse: the launcher says why and waits for a line.
+    expect_shown(run_end, no_study_name(c));
     return;
   }
   if (!acceptable_study(*name)) {
@@ -413,7 +489,16 @@ void on_aedat(Console& c, std::size_t run_end) {
   const std::string results = *name + ".rse";
   expect_lines({line_of("aemat", {data, *name + ".dte", results}), line_of("aegraf", {data, "ae.mdd", results}),
                 line_of("aeproy", {data, "ae.mdd", results}), line_of("aegraf", {data, "ae.mdi", results}),
-                line_of("aeproy", {data, "ae.mdi", results}), line_of("aegraf", {data, "ae.mm", results})});
+                line_of("aeproy", {data, "ae.mdi", results}), line_of("aegraf", {data, "ae.mm", results})},
+               [](const Console& now) {
+                 // Read afresh: the sequence may have renamed or removed the
+                 // study; a name that cannot be shown leaves the first one.
+                 const std::optional<std::string> renamed = study_name_now(now);
+                 const std::string shown = renamed && acceptable_study(*renamed) ? *renamed : state.study;
+                 Results results;
+                 add_found(results, now, 12, "Archivo de resultados : ", shown + ".rse");
+                 return results;
+               });
 }
 
 void on_command(const std::string& line) {
@@ -452,21 +537,9 @@ void on_command(const std::string& line) {
     check(line == expected, "a method's programs are not run in their order", line, expected);
     check(nothing_between, "something was shown or read between the programs of one method", line);
     play_analysis_step(c, line);
+    play_outputs(c, line);
     if (state.next_line < state.next_lines.size()) return;
-    if (line.starts_with("aegraf ")) {
-      // Read afresh: the sequence may have renamed or removed the study;
-      // a name that cannot be shown leaves the first one.
-      const std::optional<std::string> now = study_name_now(c);
-      const std::string shown = now && acceptable_study(*now) ? *now : state.study;
-      state.closing = closing_of(state.failures, false,
-                                 "{move 12,12}Archivo de resultados : " +
-                                     korvante::find_ignoring_case(data, shown + ".rse") + "\n");
-    } else if (line.starts_with("ACOBMAT ")) {
-      state.closing = closing_of(state.failures, false, state.closing);
-    } else {
-      state.closing = closing_of(state.failures, true, state.closing);
-    }
-    expect_shown(run_end, state.closing);
+    expect_shown(run_end, closing_of(state.failures, state.clears, state.results(c)));
     return;
   }
 
@@ -504,16 +577,23 @@ void on_command(const std::string& line) {
     check(line == expected, "the first line of a method is not built from the typed root", line, expected);
     check_answers(line, run_at, acob ? acob_prompt : igo_prompt);
     // The messages name the result files as they lie, in any case.
-    auto result_file = [&](const std::string& told) { return korvante::find_ignoring_case(data, told); };
     if (acob) {
       // Over the last program's screen: not cleared.
-      expect_lines({line_of("ACOBMAT", {data, r + ".dta", r + ".rsa"})},
-                   "{move 12,12}Archivo de resultados : " + result_file(r + ".rsa") + "\n");
+      expect_lines({line_of("ACOBMAT", {data, r + ".dta", r + ".rsa"})}, [r](const Console& now) {
+        Results results;
+        add_found(results, now, 12, "Archivo de resultados : ", r + ".rsa");
+        return results;
+      });
     } else {
       expect_lines({line_of("IGOCAL", {data, r + ".dti", r + ".rsi", r + ".tmp"}),
                     line_of("IGOGRA", {data, r + ".tmp", r + ".rgi"})},
-                   "{clear}{move 12,12}Archivo de resultados : " + result_file(r + ".rsi") + "\n" +
-                       "{move 12,14}Archivo de graficos   : " + result_file(r + ".rgi") + "\n");
+                   [r](const Console& now) {
+                     Results results;
+                     add_found(results, now, 12, "Archivo de resultados : ", r + ".rsi");
+                     add_found(results, now, 14, "Archivo de graficos   : ", r + ".rgi");
+                     return results;
+                   },
+                   true);
     }
   } else if (word == "DELFIDAT" || word == "DELFICV") {
     check(acceptable_root(typed), "a root that the prompt refuses reached a program", line, typed);
@@ -530,12 +610,14 @@ void on_command(const std::string& line) {
         c.files[data_file] = "D\n";
         if ((state.suite.flags & delphi_unreadable) != 0) c.unreadable.insert(data_file);
       }
-      expect_lines({line_of("DELFICV", {data_file, result_file})}, delphi_message(data_file, result_file));
+      expect_lines({line_of("DELFICV", {data_file, result_file})},
+                   [root = typed](const Console& now) { return delphi_results(now, root); }, true);
     } else {
       check(line == line_of("DELFICV", {data_file, result_file}), "DELFICV's line is not built from the typed root",
             line, line_of("DELFICV", {data_file, result_file}));
       check(readable(c, data_file), "DELFICV ran alone for a new data set", line);
-      expect_shown(run_end, closing_of(state.failures, true, delphi_message(data_file, result_file)));
+      play_outputs(c, line);
+      expect_shown(run_end, closing_of(state.failures, true, delphi_results(c, typed)));
     }
   } else {
     fail("a command line that is neither the start-up, DOC, nor the first program of a method", line);
@@ -639,7 +721,8 @@ void check_every_answer(const Console& c) {
                                                               : "{run DELFI";
         answer(first, "an accepted root does not start the method");
       }
-    } else if (ends_with(transcript, at, not_found) || after_bad_study_name(transcript, k > 0 ? c.reads[k - 1] : 0, at)) {
+    } else if (after_no_study_name(transcript, at) ||
+               after_bad_study_name(transcript, k > 0 ? c.reads[k - 1] : 0, at)) {
       answer(pause_prompt, "the line after a missing information file or a bad study name does not lead to the pause");
     } else {
       fail("a line was read with no prompt before it",
@@ -667,7 +750,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   if ((state.suite.flags & stale_info) != 0) c.files[data + "AEINFO.TMP"] = "VIEJO\n";
   if ((state.suite.flags & programs_fail) != 0) {
     for (const Failing& failing : failing_programs) c.results[std::string(failing.word)] = failing.result;
+    c.results["IGOCAL"] = {korvante::RunOutcome::ran, 1, ""};
   }
+  // The programs' files are played here, as the suite part says.
+  c.programs_write = false;
   c.on_command = on_command;
 
   const int status = korvante::run_launcher(korvante::posix_suite(root));

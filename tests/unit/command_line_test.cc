@@ -43,6 +43,17 @@ TEST(SuiteRoot, FromTheEnvironment) {
   for (const auto& c : cases) EXPECT_EQ(suite_root(c.home, c.cwd), c.root) << (c.home ? c.home : "(unset)");
 }
 
+TEST(SuiteRoot, ARelativeValueWithoutACurrentDirectoryIsNotKnown) {
+  EXPECT_EQ(suite_root(nullptr, std::nullopt), "/KORVANTE");
+  EXPECT_EQ(suite_root("/opt/suite/", std::nullopt), "/opt/suite");
+  EXPECT_EQ(suite_root("S", std::nullopt), std::nullopt) << "not /S: another suite's programs would run";
+  EXPECT_EQ(suite_root("./S", std::nullopt), std::nullopt);
+  EXPECT_EQ(unknown_suite_root_refusal("S\x1b"),
+            "korvante: KORVANTE_HOME da la carpeta de la suite «S\\x1B» a partir de la carpeta actual, y la "
+            "carpeta actual no se puede conocer (¿se ha borrado?). Arranque desde una carpeta que exista o dé una "
+            "ruta absoluta.\n");
+}
+
 TEST(Folders, AlwaysEndInOneSlash) {
   EXPECT_EQ(folders_of("/opt/s").programs, "/opt/s/");
   EXPECT_EQ(folders_of("/opt/s").data, "/opt/s/DATOS/");

@@ -31,6 +31,7 @@ TEST(WindowsSuiteRoot, FromTheEnvironment) {
       {"..\\..\\x", "\\\\server\\share\\w", "\\\\server\\share\\x"},
       // "/" is a separator; trailing, repeated and "." separators fold away.
       {"C:/suite/", "D:\\", "C:\\suite"},
+      {"C:/KORVANTE", "C:\\Users\\u", "C:\\KORVANTE"},
       {"C:\\suite\\\\", "D:\\", "C:\\suite"},
       {"C:\\a\\\\b\\.\\c", "D:\\", "C:\\a\\b\\c"},
       {"C:\\a\\..\\b", "D:\\", "C:\\b"},
@@ -58,6 +59,23 @@ TEST(WindowsSuiteRoot, FromTheEnvironment) {
   }
 }
 
+TEST(WindowsSuiteRoot, WithoutACurrentDirectoryOnlyARootedValueIsKnown) {
+  const struct {
+    const char* home;
+    std::optional<std::string> root;
+  } cases[] = {
+      {nullptr, "\\KORVANTE"},
+      {"C:\\x", "C:\\x"},
+      {"\\x", "\\x"},
+      {"\\\\server\\share\\x", "\\\\server\\share\\x"},
+      {"x", std::nullopt},
+      {"..\\x", std::nullopt},
+      {"C:x", std::nullopt},
+      {"C:", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(windows_suite_root(c.home, std::nullopt), c.root) << (c.home ? c.home : "(unset)");
+}
+
 TEST(WindowsFolders, AlwaysEndInOneBackslash) {
   const struct {
     std::string root, programs, data;
@@ -72,7 +90,7 @@ TEST(WindowsFolders, AlwaysEndInOneBackslash) {
     EXPECT_EQ(windows_folders_of(c.root).data, c.data);
   }
   // The default root gives the suite's own folder pieces.
-  const Folders folders = windows_folders_of(windows_suite_root(nullptr, "C:\\w"));
+  const Folders folders = windows_folders_of(windows_suite_root(nullptr, "C:\\w").value());
   EXPECT_EQ(folders.programs, "\\KORVANTE\\");
   EXPECT_EQ(folders.data, "\\KORVANTE\\DATOS\\");
 }

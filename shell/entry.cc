@@ -1,0 +1,52 @@
+#include "shell/entry.h"
+
+#include "console/output.h"
+#include "console/services.h"
+#include "shell/main_loop.h"
+#include "shell/suite_root.h"
+
+namespace korvante {
+
+namespace {
+
+int answer_or_run(const std::vector<std::string>& arguments, const char* home,
+                  std::optional<std::string_view> current_directory, const Platform& platform) {
+  switch (requested(arguments, platform.slash_help)) {
+    case Request::help:
+      start_services("");
+      print(help_text(platform.help));
+      return 0;
+    case Request::version:
+      start_services("");
+      print(version_text(platform.version));
+      return 0;
+    case Request::menu:
+      break;
+  }
+  const std::optional<std::string> root = platform.suite_root(home, current_directory);
+  if (!root) {
+    start_services("");
+    print_error(unknown_suite_root_refusal(home == nullptr ? "" : home));
+    return refused_suite_root_status;
+  }
+  const Suite suite = platform.suite_of(*root);
+  start_services(suite.folders.programs);
+  return run_launcher(suite);
+}
+
+}  // namespace
+
+int run_program(const std::vector<std::string>& arguments, const char* home,
+                std::optional<std::string_view> current_directory, const Platform& platform) {
+  int status = answer_or_run(arguments, home, current_directory, platform);
+  // As the core utilities do: the session went on for the programs' sake,
+  // but a transcript that was lost is a failure of the whole run.
+  flush_output();
+  if (const std::optional<std::string> why = output_failure()) {
+    print_error("korvante: error al escribir en la salida estándar: " + *why + "\n");
+    if (status == 0) status = lost_output_status;
+  }
+  return status;
+}
+
+}  // namespace korvante
