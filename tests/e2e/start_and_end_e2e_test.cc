@@ -86,6 +86,9 @@ TEST_F(LauncherTest, ATranscriptThatCannotBeWrittenIsAFailure) {
       {"closed output", "está cerrada"},
   };
   for (const auto& c : cases) {
+    // valgrind opens its log on the lowest free descriptor and keeps it
+    // there, so under valgrind standard output is never closed.
+    if (c.name == "closed output" && under_valgrind()) continue;
     fs::remove(base / "trace");
     ::e2e::LaunchOptions o = options();
     o.stdin_from = ::e2e::LaunchOptions::Stdin::pipe;
