@@ -275,7 +275,7 @@ TEST_F(WindowsLauncher, CtrlCEndingTheProgramEndsTheLauncher) {
     }
     const auto exit = terminal->wait_exit(10s);
     ASSERT_TRUE(exit) << mode << ": the launcher is still waiting\n" << terminal->screen_text();
-    EXPECT_EQ(exit->code, interrupt_status) << mode;
+    EXPECT_EQ(exit->code, interrupt_status) << mode << "\n" << terminal->screen_text();
   }
 }
 
