@@ -6,15 +6,26 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "console/ansi_text.h"
 
 namespace korvante::platform {
 
 // UTF-8 inside, UTF-16 for the system: console/utf16.h does the work.
 std::wstring wide(std::string_view text);
 std::string narrow(std::wstring_view text);
+
+// The system's ANSI code page (GetACP), in which the suite's programs read
+// their arguments and write their files.
+const AnsiCodePage& ansi_code_page();
+
+// Whether every character of the UTF-8 `text` has a form in the ANSI code
+// page: the check the name rules make on Windows.
+bool has_ansi_form(std::string_view text);
 
 // The value of an environment variable; nothing when it is unset.
 std::optional<std::string> environment_value(const wchar_t* name);
