@@ -47,4 +47,8 @@ const AnsiCodePage& platform::ansi_code_page() {
 
 bool platform::has_ansi_form(std::string_view text) { return korvante::has_ansi_form(text, ansi_code_page()); }
 
+std::function<std::string(std::string_view bytes, bool cut_short)> platform::outside_text() {
+  return outside_text_lines(ansi_code_page());
+}
+
 }  // namespace korvante

@@ -79,6 +79,8 @@ std::optional<std::string> read_first_line(TextFile& file, std::size_t max_chars
     }
     return static_cast<unsigned char>(chunk[at++]);
   }};
+  // AEDAT, an older program, writes the study name in the ANSI code page.
+  in.decode_line = platform::outside_text();
   std::string line;
   if (read_text_line(in, line, max_chars, LineRest::leave) == LineRead::ended) return std::nullopt;
   return line;

@@ -27,6 +27,11 @@ const AnsiCodePage& ansi_code_page();
 // page: the check the name rules make on Windows.
 bool has_ansi_form(std::string_view text);
 
+// What the services turn each line of bytes from outside into, a line of
+// redirected standard input or the information file's: UTF-8 as it is,
+// else read in the ANSI code page (outside_text_lines).
+std::function<std::string(std::string_view bytes, bool cut_short)> outside_text();
+
 // The value of an environment variable; nothing when it is unset.
 std::optional<std::string> environment_value(const wchar_t* name);
 

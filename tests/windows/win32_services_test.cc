@@ -216,6 +216,12 @@ TEST_F(Win32Services, FirstLineOfAFile) {
       {"A\x1a" "B\r\n", 9, "A"},
       {"\r\n", 9, ""},
       {"ñoño ñoño ñoño\r\n", 9, "ñoño ñoño"},
+      // Written by an older program in the ANSI code page, or by an editor
+      // that marks UTF-8 with a byte order mark.
+      {"Energ\xed" "a\r\n", 49, "Energía"},
+      {"\xef\xbb\xbf" "Energía\r\n", 49, "Energía"},
+      {"\xef\xbb\xbf" "Energ\xed" "a\r\n", 49, "Energía"},
+      {"\xd1" "and\xfa\r\n", 3, "Ñan"},
   };
   for (const auto& c : cases) {
     std::ofstream(dir / "info", std::ios::binary) << c.content;
@@ -296,6 +302,13 @@ TEST_F(Win32Services, WithoutAConsoleTheTextGoesToTheFilesInUtf8WithCrLf) {
   // Nothing of the screen's: clearing and moving the cursor did nothing.
   EXPECT_EQ(slurp(dir / "out"), "ñandú\r\n┌─┐\r\nleído «línea uno»\r\nresto «resto\\r\\n»\r\n");
   EXPECT_EQ(slurp(dir / "err"), "aviso\r\n");
+}
+
+TEST_F(Win32Services, RedirectedInputInTheAnsiCodePageOrWithAByteOrderMark) {
+  ASSERT_EQ(run_redirected(dir, "services", "\xef\xbb\xbf" "Energ\xed" "a\r\nresto\r\n"), 3u);
+  EXPECT_EQ(slurp(dir / "out"), "ñandú\r\n┌─┐\r\nleído «Energía»\r\nresto «resto\\r\\n»\r\n");
+  ASSERT_EQ(run_redirected(dir, "services", "\xef\xbb\xbf" "línea\r\n"), 3u);
+  EXPECT_EQ(slurp(dir / "out"), "ñandú\r\n┌─┐\r\nleído «línea»\r\nresto «»\r\n");
 }
 
 TEST_F(Win32Services, RedirectedInputEndsAtItsEndOrAtControlZ) {
