@@ -119,7 +119,7 @@ const SessionCase session_cases[] = {
     {"EndAtActorsObjectivesRoot", "\n4\n", {}, {}, {"(digite solo la raíz) :"}},
     {"EndAtImportanceGovernabilityRoot", "\n5\n", {}, {}, {"(digite solo la raiz) :"}},
     {"EndAtDelphiRoot", "\n6\n", {}, {}, {"Nombre del archivo para los datos"}},
-    {"EndAtNoEncuentroWait", "\n2\n", {{"AEDAT", "exit 0"}}, {}, {"No encuentro <{data}AEINFO.TMP>"}},
+    {"EndAtNoEncuentroWait", "\n2\n", {{"AEDAT", "exit 0"}}, {}, {"No encuentro <{data}aeinfo.tmp>"}},
     {"EndAtSubmenu", "\n3\n", {}, {}, {"SMIC para el promedio"}},
     {"EndAtExpertCode", "\n3\n2\n", {}, {}, {"Clave del experto :"}},
     {"EndAfterAMethod", "\n1\n", {}, abaco, {"ABACO: ábaco de Régnier"}},
