@@ -152,6 +152,34 @@ const SessionCase session_cases[] = {
 INSTANTIATE_TEST_SUITE_P(Windows, WindowsSessions, ::testing::ValuesIn(session_cases),
                          [](const ::testing::TestParamInfo<SessionCase>& info) { return info.param.name; });
 
+// Wine shows a Unix symbolic link to a file as the file, one to a folder
+// as a reparse point, and one to nothing as no file at all.
+TEST_F(WindowsLauncher, ADelphiDataFileBehindALinkIsWhatTheLinkLeadsTo) {
+  const fs::path datos = root / "DATOS";
+  std::ofstream(datos / "real.ddf") << "datos";
+  fs::create_directories(datos / "carpeta");
+  const Records delficv_only = {{"DELFICV", "{tag}", "{data}R.ddf", "{data}R.rdf"}};
+  // The message wraps after "es" on a screen of 80 columns.
+  const std::string refused = "No puedo usar el archivo de datos <{data}R.ddf>: es";
+  const struct {
+    fs::path target;
+    Records records;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {base / "fuera.ddf", {}, {refused, "un enlace simbólico a nada"}},
+      {"real.ddf", delficv_only, {"Archivo de datos     : {data}R.ddf"}},
+      {"carpeta", {}, {refused, "una carpeta"}},
+  };
+  for (const auto& c : cases) {
+    fs::create_symlink(c.target, datos / "R.ddf");
+    start_piped("\n6\nR\n");
+    expect_session_end(c.records, c.shown, {});
+    EXPECT_FALSE(fs::exists(base / "fuera.ddf")) << "nothing written through the link";
+    fs::remove(datos / "R.ddf");
+    fs::remove(base / "trace");
+  }
+}
+
 TEST_F(WindowsLauncher, HostileSuiteRootsReachTheProgramsAsOneWordEach) {
   for (const std::string name : {"K&calc.exe", "K%PATH%", "K^x!y!", "K(x);y,z=w", "Kñandú'"}) {
     const fs::path suite = base / name;
