@@ -40,6 +40,7 @@ LineRead read_text_line(ByteStream& in, std::string& line, std::size_t max_chars
   }
   const bool read_any = line_bytes > 0;
   if (!read_any) return LineRead::ended;
+  if (in.decode_line) text = in.decode_line(text, dropped);
   const std::size_t kept = utf8_prefix_bytes(text, max_chars);
   if (kept < text.size()) dropped = true;
   text.resize(kept);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace korvante {
 
@@ -13,6 +14,10 @@ namespace korvante {
 struct ByteStream {
   std::function<int()> next_byte;
   bool ended = false;  // once set, every read reports the end at once
+  // The text that the bytes kept of each line stand for, before it is cut
+  // to its characters; `cut_short` when the line went on beyond them.
+  // Empty: the bytes are the text.
+  std::function<std::string(std::string_view bytes, bool cut_short)> decode_line = {};
 };
 
 enum class LineRead {

@@ -49,7 +49,7 @@ void draw_submenu(const Failures& failures) {
 // The expert's code is taken as typed (it may be empty or hold a "."), but
 // one longer than its room, or one that would split into two words, leave
 // the data folder or reach the terminal raw, is asked for again.
-Flow ask_expert_code(std::string& code, NameRules names) {
+Flow ask_expert_code(std::string& code, const NameRules& names) {
   for (;;) {
     print("\t\t\tClave del experto : ");
     const LineRead read = read_line(code, expert_code_chars);

@@ -19,7 +19,7 @@ namespace {
 // A data-set root holds at most this many characters.
 constexpr std::size_t root_chars = 19;
 
-bool usable_root(const std::string& line, NameRules names) {
+bool usable_root(const std::string& line, const NameRules& names) {
   return line.find('.') == std::string::npos && !name_fault(line, names);
 }
 
@@ -28,7 +28,7 @@ bool usable_root(const std::string& line, NameRules names) {
 // extensions are the method's), and nothing that would split it into two
 // words, take it out of the data folder or reach the terminal raw.
 // Nothing when the input ends.
-std::optional<std::string> ask_root(std::string_view prompt, NameRules names) {
+std::optional<std::string> ask_root(std::string_view prompt, const NameRules& names) {
   for (;;) {
     clear_screen();
     print(prompt);

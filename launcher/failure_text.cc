@@ -41,6 +41,9 @@ std::string name_fault_reason(std::string_view name, NameFault fault) {
       return quoted + " contiene un carácter que Windows no admite en un nombre de archivo";
     case NameFault::windows_device:
       return quoted + " es el nombre de un dispositivo de Windows";
+    case NameFault::no_ansi_form:
+      return quoted + " contiene un carácter que no está en la página de códigos ANSI de Windows: los programas "
+                      "lo recibirían como «?»";
   }
   return quoted;
 }

@@ -46,20 +46,25 @@ bool is_windows_device(std::string_view name) {
 
 }  // namespace
 
-std::optional<NameFault> name_fault(std::string_view name, NameRules rules) {
+const NameRules NameRules::posix{NameRules::System::posix, nullptr};
+const NameRules NameRules::windows{NameRules::System::windows, nullptr};
+
+std::optional<NameFault> name_fault(std::string_view name, const NameRules& rules) {
   if (name.empty()) return NameFault::empty;
+  const bool windows = rules.system == NameRules::System::windows;
   for (std::size_t at = 0; at < name.size(); ++at) {
     if (control_length(name.substr(at)) > 0) return NameFault::control;
     if (name[at] == ' ') return NameFault::blank;
     if (name[at] == '/') return NameFault::slash;
-    if (rules == NameRules::windows && is_windows_character(name[at])) return NameFault::windows_character;
+    if (windows && is_windows_character(name[at])) return NameFault::windows_character;
   }
-  if (rules == NameRules::windows) {
+  if (windows) {
     // A Windows file name is UTF-16: bytes that are not UTF-8 cannot reach
     // a program, nor the disk, as they were typed.
     if (!is_valid_utf8(name)) return NameFault::windows_character;
     if (is_windows_device(name)) return NameFault::windows_device;
   }
+  if (rules.has_ansi_form != nullptr && !rules.has_ansi_form(name)) return NameFault::no_ansi_form;
   return std::nullopt;
 }
 

@@ -18,14 +18,27 @@ enum class NameFault {
   control,           // C0, DEL or C1: the terminal would obey it
   windows_character, // \ : * ? " < > |, or bytes that are not UTF-8
   windows_device,    // CON, PRN, AUX, NUL, COM1-9, LPT1-9, with or without an extension
+  no_ansi_form,      // a character the programs' ANSI code page has no form for
 };
 
 // The rules of the platform the programs run on: Windows refuses more.
-enum class NameRules { posix, windows };
+struct NameRules {
+  enum class System { posix, windows };
+  System system = System::posix;
+  // Where the programs read their arguments in an ANSI code page: whether
+  // each character of a UTF-8 name has a form there. One without would
+  // reach them as "?", naming another file. Null: every character does.
+  bool (*has_ansi_form)(std::string_view name) = nullptr;
+
+  bool operator==(const NameRules&) const = default;
+
+  static const NameRules posix;
+  static const NameRules windows;  // without a code page to ask
+};
 
 // The first fault of `name` under `rules`, or nothing when it is usable.
 // An empty name is reported as such; callers that accept one skip it.
-std::optional<NameFault> name_fault(std::string_view name, NameRules rules);
+std::optional<NameFault> name_fault(std::string_view name, const NameRules& rules);
 
 // Whether `text` holds a control character: C0, DEL, or C1 in UTF-8.
 bool has_control_character(std::string_view text);

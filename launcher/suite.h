@@ -20,7 +20,8 @@ struct Suite {
 Suite posix_suite(std::string_view root);
 
 // A root in the Windows form, without its trailing separator ("" for "\",
-// "C:" for "C:\").
-Suite windows_suite(std::string_view root);
+// "C:" for "C:\"), for programs that read their arguments in the ANSI
+// code page that `has_ansi_form` asks.
+Suite windows_suite(std::string_view root, bool (*has_ansi_form)(std::string_view name));
 
 }  // namespace korvante

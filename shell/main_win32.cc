@@ -33,9 +33,14 @@ std::vector<std::string> arguments() {
   return args;
 }
 
+// The suite's programs read their arguments in the system's ANSI code page.
+korvante::Suite suite_of(std::string_view root) {
+  return korvante::windows_suite(root, korvante::platform::has_ansi_form);
+}
+
 const korvante::Platform windows = {
     korvante::windows_suite_root,
-    korvante::windows_suite,
+    suite_of,
     true,
     {"\\KORVANTE (en la unidad actual)", "/?, -h, --help", "README.md y LEAME.txt, junto a korvante.exe"},
     KORVANTE_VERSION,

@@ -43,6 +43,22 @@ PathKind kind_of_link_target(const std::wstring& path) {
   return (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? PathKind::folder : PathKind::readable_file;
 }
 
+// Whether the folder lists an entry at `path` though its attributes cannot
+// be had: a symbolic link to nothing as Wine shows a Unix one. Windows
+// itself shows such a link as a reparse point; Wine finds the entry by its
+// name but, unable to examine its target, leaves it out, so the search
+// ends with "no more files" where for a name that is not there it says
+// "file not found".
+bool listed_but_not_there(const std::wstring& path) {
+  WIN32_FIND_DATAW entry{};
+  const HANDLE search = FindFirstFileW(path.c_str(), &entry);
+  if (search != INVALID_HANDLE_VALUE) {
+    FindClose(search);
+    return false;
+  }
+  return GetLastError() == ERROR_NO_MORE_FILES;
+}
+
 bool same_ignoring_case(std::wstring_view a, std::wstring_view b) {
   return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) ==
          CSTR_EQUAL;
@@ -79,6 +95,8 @@ std::optional<std::string> read_first_line(TextFile& file, std::size_t max_chars
     }
     return static_cast<unsigned char>(chunk[at++]);
   }};
+  // AEDAT, an older program, writes the study name in the ANSI code page.
+  in.decode_line = platform::outside_text();
   std::string line;
   if (read_text_line(in, line, max_chars, LineRest::leave) == LineRead::ended) return std::nullopt;
   return line;
@@ -94,7 +112,10 @@ PathKind examine_path(const std::string& path) {
   // Only a regular file is opened: opening a device can act on it.
   if (names_a_device(name)) return PathKind::not_a_file;
   DWORD attributes = GetFileAttributesW(name.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return missing(GetLastError()) ? PathKind::nothing : PathKind::unknown;
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    if (!missing(GetLastError())) return PathKind::unknown;
+    return listed_but_not_there(name) ? PathKind::broken_link : PathKind::nothing;
+  }
   if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
     const PathKind target = kind_of_link_target(name);
     if (target != PathKind::readable_file) return target;

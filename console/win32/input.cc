@@ -38,7 +38,13 @@ ByteStream standard_input{[]() -> int { return console_input ? console_input->ne
 
 void platform::start_input() {
   input = standard_handle(STD_INPUT_HANDLE);
-  if (is_console(input)) console_input.emplace(read_console);
+  if (is_console(input)) {
+    console_input.emplace(read_console);
+  } else {
+    // A script piped in may have been saved by an older editor in the
+    // ANSI code page; the console's lines come as UTF-16 whatever it is.
+    standard_input.decode_line = outside_text();
+  }
 }
 
 LineRead read_line(std::string& line, std::size_t max_chars) {

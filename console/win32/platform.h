@@ -6,15 +6,31 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "console/ansi_text.h"
 
 namespace korvante::platform {
 
 // UTF-8 inside, UTF-16 for the system: console/utf16.h does the work.
 std::wstring wide(std::string_view text);
 std::string narrow(std::wstring_view text);
+
+// The system's ANSI code page (GetACP), in which the suite's programs read
+// their arguments and write their files.
+const AnsiCodePage& ansi_code_page();
+
+// Whether every character of the UTF-8 `text` has a form in the ANSI code
+// page: the check the name rules make on Windows.
+bool has_ansi_form(std::string_view text);
+
+// What the services turn each line of bytes from outside into, a line of
+// redirected standard input or the information file's: UTF-8 as it is,
+// else read in the ANSI code page (outside_text_lines).
+std::function<std::string(std::string_view bytes, bool cut_short)> outside_text();
 
 // The value of an environment variable; nothing when it is unset.
 std::optional<std::string> environment_value(const wchar_t* name);

@@ -2,6 +2,7 @@
 
 #include "launcher/cross_impact.h"
 #include "tests/dialogue/dialogue_test_support.h"
+#include "tests/unit/code_page_1252.h"
 
 namespace korvante {
 namespace {
@@ -101,6 +102,13 @@ TEST(CrossImpact, RefusedExpertCodesAreAskedForAgain) {
     const std::string& t = run.console.transcript;
     EXPECT_EQ(count(t, "\t\t\tClave del experto : "), 2u) << testing::PrintToString(code);
   }
+}
+
+TEST(CrossImpact, OnWindowsAnExpertCodeWithoutAnAnsiFormIsAskedForAgain) {
+  const LauncherRun run =
+      run_launcher_on("\n3\n2\nΩmega\nEñe\n0\n", [](fake::Console&) {}, windows_suite("\\K", has_1252_form));
+  EXPECT_EQ(run.method_commands(), Lines{"SMICEXP ¤§ \\K\\DATOS\\ SMICINFO.EST Eñe.DTS Eñe.RSS Eñe.RSP"});
+  EXPECT_EQ(count(run.console.transcript, "\t\t\tClave del experto : "), 2u);
 }
 
 TEST(CrossImpact, FailuresStayAboveTheSubmenuUntilTheProgramRunsAgain) {

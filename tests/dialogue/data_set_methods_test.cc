@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/dialogue/dialogue_test_support.h"
+#include "tests/unit/code_page_1252.h"
 
 namespace korvante {
 namespace {
@@ -182,14 +183,15 @@ TEST(DataSetMethods, AcceptedRootsReachTheProgramsByteForByte) {
 }
 
 TEST(DataSetMethods, OnWindowsTheFoldersAndTheNamesFollowItsRules) {
-  const Suite windows = windows_suite("\\K");
-  const LauncherRun run = run_launcher_on("\n4\nENC1\n", [](fake::Console&) {}, windows);
+  const Suite windows = windows_suite("\\K", has_1252_form);
+  const LauncherRun run = run_launcher_on("\n4\nEnergía\n", [](fake::Console&) {}, windows);
   EXPECT_EQ(run.method_commands(),
-            (Lines{"ACOBDAT ¤§ \\K\\DATOS\\ ENC1", "ACOBMAT ¤§ \\K\\DATOS\\ ENC1.dta ENC1.rsa"}));
+            (Lines{"ACOBDAT ¤§ \\K\\DATOS\\ Energía", "ACOBMAT ¤§ \\K\\DATOS\\ Energía.dta Energía.rsa"}));
   EXPECT_EQ(run.console.commands.at(0), "cd \\K");
-  // Refused on Windows only: its reserved characters and device names, and
-  // bytes that no Windows name can hold; then the same as everywhere.
-  for (const std::string root : {"a:b", "a\\b", "CON", "nul", "COM1", "\"&calc.exe", "\xff\xfe", "a b"}) {
+  // Refused on Windows only: its reserved characters and device names,
+  // bytes that no Windows name can hold, and characters that the programs'
+  // ANSI code page has no form for; then the same as everywhere.
+  for (const std::string root : {"a:b", "a\\b", "CON", "nul", "COM1", "\"&calc.exe", "\xff\xfe", "Ωmega", "a b"}) {
     const LauncherRun refused = run_launcher_on("\n6\n" + root + "\nok\n", [](fake::Console&) {}, windows);
     EXPECT_EQ(refused.method_commands().at(0), "DELFIDAT ¤§ \\K\\DATOS\\ok.ddf") << testing::PrintToString(root);
   }

@@ -5,6 +5,7 @@
 #include "shell/suite_root.h"
 #include "shell/windows_suite_root.h"
 #include "tests/dialogue/dialogue_test_support.h"
+#include "tests/unit/code_page_1252.h"
 
 namespace korvante {
 namespace {
@@ -12,7 +13,8 @@ namespace {
 using namespace testing_support;
 
 const Platform posix{suite_root, posix_suite, false, {"/KORVANTE", "-h, --help", "man korvante"}, "1.2.3"};
-const Platform windows{windows_suite_root, windows_suite, true, {"\\KORVANTE", "/?, -h, --help", "LEAME.txt"}, "4.5"};
+Suite windows_1252_suite(std::string_view root) { return windows_suite(root, has_1252_form); }
+const Platform windows{windows_suite_root, windows_1252_suite, true, {"\\KORVANTE", "/?, -h, --help", "LEAME.txt"}, "4.5"};
 
 struct ProgramRun {
   int status;

@@ -2,6 +2,7 @@
 
 #include "launcher/launch_tag.h"
 #include "tests/dialogue/dialogue_test_support.h"
+#include "tests/unit/code_page_1252.h"
 
 namespace korvante {
 namespace {
@@ -122,6 +123,25 @@ TEST(StructuralAnalysis, AStudyNameThatCannotBeAFileNameRunsNothing) {
     EXPECT_EQ(after_aedat(run).substr(0, message.size() + pause_prompt.size()), message + pause_prompt);
     EXPECT_EQ(run.console.transcript.find('\x1b'), std::string::npos) << "no escape byte reaches the screen";
   }
+}
+
+TEST(StructuralAnalysis, OnWindowsAStudyNameWithoutAnAnsiFormRunsNothingSayingWhy) {
+  const Suite windows = windows_suite("\\K", has_1252_form);
+  const std::string aedat = "AEDAT ¤§ \\K\\DATOS\\ aeinfo.tmp dte";
+  const auto written = [](std::string content) {
+    return [content](fake::Console& c) {
+      c.on_command = [&c, content](const std::string& line) {
+        if (line.starts_with("AEDAT ")) c.files["\\K\\DATOS\\aeinfo.tmp"] = content;
+      };
+    };
+  };
+  const LauncherRun refused = run_launcher_on("\n2\nx\n", written("Ωmega\r\n"), windows);
+  EXPECT_EQ(refused.method_commands(), Lines{aedat});
+  EXPECT_EQ(after_aedat(refused),
+            "\nNombre de estudio no válido en <\\K\\DATOS\\aeinfo.tmp>: «Ωmega» contiene un carácter que no está "
+            "en la página de códigos ANSI de Windows: los programas lo recibirían como «?»\n" + pause_prompt);
+  const LauncherRun run = run_launcher_on("\n2\n", written("Energía\r\n"), windows);
+  EXPECT_EQ(run.method_commands().at(1), "aemat ¤§ \\K\\DATOS\\ Energía.dte Energía.rse");
 }
 
 TEST(StructuralAnalysis, TheMessageReadsTheFileAfresh) {

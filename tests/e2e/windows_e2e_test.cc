@@ -1,11 +1,13 @@
 // korvante.exe under Wine, on the pseudo-terminal: what only Windows has
-// (batch files, names under its rules, exit codes for crashes and for the
-// interrupt keys). Wine's console takes no Ctrl-Z from the pseudo-terminal, so
+// (batch files, names under its rules, text in the ANSI code page, exit
+// codes for crashes and for the interrupt keys). Wine's console takes no Ctrl-Z from the pseudo-terminal, so
 // the end of the input is a piped one here; the console's own end of input
 // is tested on the line reader (tests/unit/utf16_input_test.cc).
 #include <map>
 
+#include "console/utf16.h"
 #include "tests/e2e/launcher_fixture.h"
+#include "tests/unit/code_page_1252.h"
 
 namespace korvante::e2e_support {
 namespace {
@@ -112,6 +114,15 @@ SessionCase hostile_roots() {
   return c;
 }
 
+// The structural analysis' runs after AEDAT's for the study `study`, each
+// program given the launch tag as `tag`.
+Records analysis_after_aedat(const std::string& tag, const std::string& study) {
+  const std::string rse = study + ".rse";
+  return {{"aemat", tag, "{data}", study + ".dte", rse},  {"aegraf", tag, "{data}", "ae.mdd", rse},
+          {"aeproy", tag, "{data}", "ae.mdd", rse},        {"aegraf", tag, "{data}", "ae.mdi", rse},
+          {"aeproy", tag, "{data}", "ae.mdi", rse},        {"aegraf", tag, "{data}", "ae.mm", rse}};
+}
+
 const SessionCase session_cases[] = {
     // The input ends at each prompt.
     {"EndAtPause", "", {}, {}, {"Para continuar"}},
@@ -165,10 +176,99 @@ const SessionCase session_cases[] = {
     {"AFileThatIsNoProgram", "\n1\n", {{"ABACO", "garbage"}}, {},
      {"ABACO: no se puede iniciar: no es un ejecutable que el sistema reconozca"}},
     hostile_roots(),
+    // A script saved in the ANSI code page by an older editor: its root
+    // reaches the programs as the characters it stands for.
+    {"AnAnsiScriptsRootReachesTheProgramsAsItsCharacters", "\n4\nEnerg\xed" "a\n", {}, acob("Energía"),
+     {"Archivo de resultados : {data}Energía.rsa"}},
+    // Ω has no form in code page 1252: the programs would get "?mega".
+    {"AStudyNameTheProgramsCouldNotBeGivenRunsNothing", "\n2\nΩmega\n", {},
+     {{"AEDAT", "{tag}", "{data}", "aeinfo.tmp", "dte"}},
+     {"«Ωmega» contiene un carácter", "que no está en la página de códigos ANSI de Windows"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowsSessions, ::testing::ValuesIn(session_cases),
                          [](const ::testing::TestParamInfo<SessionCase>& info) { return info.param.name; });
+
+// `text` as a program of code page 1252, the prefix's, reads it.
+std::string in_1252(std::string_view text) {
+  std::string bytes;
+  for (const char16_t unit : utf16_from_utf8(text)) {
+    for (int byte = 0; byte < 256; ++byte) {
+      const std::string one(1, static_cast<char>(byte));
+      if (testing_support::code_page_1252().decode(one) == std::u16string(1, unit)) {
+        bytes += one;
+        break;
+      }
+    }
+  }
+  return bytes;
+}
+
+// AEDAT, an older program, writes "Energía" in the ANSI code page.
+TEST_F(WindowsLauncher, AStudyNameInTheAnsiCodePageReachesTheAnalysis) {
+  install_probe("AEDAT", "ansi Energía");
+  start_piped("\n2\n");
+  Records expected = {{"AEDAT", in_1252(tag), "{data}", "aeinfo.tmp", "dte"}};
+  for (const TraceRecord& record : analysis_after_aedat("{tag}", "Energía")) expected.push_back(record);
+  expect_session_end(expected, {"Archivo de resultados : {data}Energía.rse"}, {"no válido"});
+}
+
+// The analysis programs are older ones too: they read their arguments in
+// the ANSI code page and get exactly the bytes that AEDAT wrote, and the
+// result file they name with them is the one the message shows.
+TEST_F(WindowsLauncher, AnsiProgramsReadBackTheStudyNameAedatWrote) {
+  for (const std::string word : {"AEDAT", "aemat", "aegraf", "aeproy"}) install_probe(word, "ansi Energía");
+  start_piped("\n2\n");
+  Records expected = {{"AEDAT", in_1252(tag), "{data}", "aeinfo.tmp", "dte"}};
+  for (const TraceRecord& record : analysis_after_aedat(in_1252(tag), "Energ\xed" "a")) expected.push_back(record);
+  expect_session_end(expected, {"Archivo de resultados : {data}Energía.rse"}, {});
+  std::ifstream written(root / "DATOS" / "Energía.rse", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "ANSI\r\n");
+}
+
+TEST_F(WindowsLauncher, ATypedRootWithoutAnAnsiFormIsAskedForAgain) {
+  start(windows_options());
+  expect_pause();
+  terminal->type("\r4\r");
+  expect_screen_with("(digite solo la raíz) :");
+  terminal->type("Ωmega\r");
+  terminal->settle();
+  // Taken as the root asked for again, not as the answer to the pause.
+  terminal->type("R\r");
+  expect_pause();
+  EXPECT_TRUE(on_screen("Archivo de resultados : " + data() + "R.rsa")) << terminal->screen_text();
+  terminal->type("\r0\r");
+  expect_exit_status(0);
+  EXPECT_EQ(records(), (Records{{"ACOBDAT", tag, data(), "R"}, {"ACOBMAT", tag, data(), "R.dta", "R.rsa"}}));
+}
+
+// Wine shows a Unix symbolic link to a file as the file, one to a folder
+// as a reparse point, and one to nothing as no file at all.
+TEST_F(WindowsLauncher, ADelphiDataFileBehindALinkIsWhatTheLinkLeadsTo) {
+  const fs::path datos = root / "DATOS";
+  std::ofstream(datos / "real.ddf") << "datos";
+  fs::create_directories(datos / "carpeta");
+  const Records delficv_only = {{"DELFICV", "{tag}", "{data}R.ddf", "{data}R.rdf"}};
+  // The message wraps after "es" on a screen of 80 columns.
+  const std::string refused = "No puedo usar el archivo de datos <{data}R.ddf>: es";
+  const struct {
+    fs::path target;
+    Records records;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {base / "fuera.ddf", {}, {refused, "un enlace simbólico a nada"}},
+      {"real.ddf", delficv_only, {"Archivo de datos     : {data}R.ddf"}},
+      {"carpeta", {}, {refused, "una carpeta"}},
+  };
+  for (const auto& c : cases) {
+    fs::create_symlink(c.target, datos / "R.ddf");
+    start_piped("\n6\nR\n");
+    expect_session_end(c.records, c.shown, {});
+    EXPECT_FALSE(fs::exists(base / "fuera.ddf")) << "nothing written through the link";
+    fs::remove(datos / "R.ddf");
+    fs::remove(base / "trace");
+  }
+}
 
 TEST_F(WindowsLauncher, HostileSuiteRootsReachTheProgramsAsOneWordEach) {
   for (const std::string name : {"K&calc.exe", "K%PATH%", "K^x!y!", "K(x);y,z=w", "Kñandú'"}) {

@@ -6,6 +6,7 @@
 #include "launcher/folders.h"
 #include "launcher/suite.h"
 #include "shell/suite_root.h"
+#include "tests/unit/code_page_1252.h"
 
 namespace korvante {
 namespace {
@@ -62,6 +63,8 @@ TEST(Folders, AlwaysEndInOneSlash) {
 }
 
 TEST(Suite, TheRootTheStartUpNamesAndTheFolders) {
+  using testing_support::has_1252_form;
+  const NameRules windows_1252{NameRules::System::windows, has_1252_form};
   const struct {
     Suite suite;
     std::string root, programs, data;
@@ -69,9 +72,9 @@ TEST(Suite, TheRootTheStartUpNamesAndTheFolders) {
   } cases[] = {
       {posix_suite("/KORVANTE"), "/KORVANTE", "/KORVANTE/", "/KORVANTE/DATOS/", NameRules::posix},
       {posix_suite(""), "/", "/", "/DATOS/", NameRules::posix},
-      {windows_suite("\\KORVANTE"), "\\KORVANTE", "\\KORVANTE\\", "\\KORVANTE\\DATOS\\", NameRules::windows},
-      {windows_suite(""), "\\", "\\", "\\DATOS\\", NameRules::windows},
-      {windows_suite("C:"), "C:\\", "C:\\", "C:\\DATOS\\", NameRules::windows},
+      {windows_suite("\\KORVANTE", has_1252_form), "\\KORVANTE", "\\KORVANTE\\", "\\KORVANTE\\DATOS\\", windows_1252},
+      {windows_suite("", has_1252_form), "\\", "\\", "\\DATOS\\", windows_1252},
+      {windows_suite("C:", has_1252_form), "C:\\", "C:\\", "C:\\DATOS\\", windows_1252},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.suite.root, c.root);

@@ -28,6 +28,9 @@ TEST(FailureText, ReasonsShowNamesWithoutTheirControlBytes) {
   EXPECT_EQ(name_fault_reason("a\x1b[2J", NameFault::control), "«a\\x1B[2J» contiene un carácter de control");
   EXPECT_EQ(name_fault_reason("", NameFault::empty), "el nombre está vacío");
   EXPECT_EQ(name_fault_reason("CON", NameFault::windows_device), "«CON» es el nombre de un dispositivo de Windows");
+  EXPECT_EQ(name_fault_reason("Ωmega", NameFault::no_ansi_form),
+            "«Ωmega» contiene un carácter que no está en la página de códigos ANSI de Windows: los programas lo "
+            "recibirían como «?»");
 }
 
 }  // namespace

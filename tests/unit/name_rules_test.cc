@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/unit/code_page_1252.h"
+
 namespace korvante {
 namespace {
 
@@ -65,6 +67,29 @@ TEST(NameRules, WhatSplitsLeavesTheFolderOrReachesTheTerminalIsRefused) {
     EXPECT_EQ(name_fault(c.name, NameRules::posix), c.posix) << testing::PrintToString(c.name);
     EXPECT_EQ(name_fault(c.name, NameRules::windows), c.windows) << testing::PrintToString(c.name);
   }
+}
+
+TEST(NameRules, WhereProgramsReadAnAnsiCodePageEachCharacterNeedsAFormThere) {
+  const NameRules windows_1252{NameRules::System::windows, testing_support::has_1252_form};
+  const struct {
+    std::string name;
+    std::optional<NameFault> fault;
+  } cases[] = {
+      {"Energía", std::nullopt},
+      {"ñandú€", std::nullopt},
+      {"Ωmega", NameFault::no_ansi_form},
+      {"Erdoğan", NameFault::no_ansi_form},  // not "Erdogan", which names another file
+      {"\xef\xbb\xbfx", NameFault::no_ansi_form},
+      // The other rules first: what no Windows name holds at all.
+      {"Ω b", NameFault::blank},
+      {"Ω:", NameFault::windows_character},
+      {"\xed", NameFault::windows_character},
+      {"CON", NameFault::windows_device},
+      {"", NameFault::empty},
+  };
+  for (const auto& c : cases) EXPECT_EQ(name_fault(c.name, windows_1252), c.fault) << c.name;
+  EXPECT_EQ(name_fault("Ωmega", NameRules::windows), std::nullopt) << "no code page, no such rule";
+  EXPECT_EQ(name_fault("Ωmega", NameRules::posix), std::nullopt) << "Linux passes the bytes on";
 }
 
 TEST(NameRules, ControlCharactersAreShownEscaped) {

@@ -1,9 +1,10 @@
 // A program for the tests of the Win32 services to start: it ends as it is
 // told, crashes, takes or sends the interrupt keys, says a line and writes
-// nothing, leaves an information file of the bytes it is given, or uses the
-// console services with whatever standard streams it was given. Its mode is its
-// first argument, or, started by the launcher (whose first argument is the
-// launch tag), the value of KORVANTE_PROBE.
+// nothing, leaves an information file of the bytes it is given, uses the
+// console services with whatever standard streams it was given, or acts as
+// one of the suite's older programs, which know only the ANSI code page.
+// Its mode is its first argument, or, started by the launcher (whose first
+// argument is the launch tag), the value of KORVANTE_PROBE.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -18,6 +19,9 @@
 #include "console/services.h"
 #include "console/win32/platform.h"
 #include "console/windows_exit_code.h"
+#include "suite/outputs.h"
+#include "suite/program_word.h"
+#include "suite/trace.h"
 
 namespace {
 
@@ -104,6 +108,52 @@ void start_again(const std::wstring& arguments) {
   }
 }
 
+// Writes `content` to the file at the ANSI path `path`, as an ANSI program does.
+void write_ansi_file(const std::string& path, const std::string& content) {
+  const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  DWORD written = 0;
+  WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+// `text` in the ANSI code page.
+std::string in_ansi(const std::string& text) {
+  const std::wstring wide = platform::wide(text);
+  std::string bytes(wide.size() * 2, '\0');
+  bytes.resize(static_cast<std::size_t>(WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()),
+                                                            bytes.data(), static_cast<int>(bytes.size()), nullptr,
+                                                            nullptr)));
+  return bytes;
+}
+
+// One of the suite's older programs: its arguments are the C runtime's
+// argv, in the ANSI code page, and so are the names of the files it opens.
+// It records those words in the trace as it read them; as AEDAT it writes
+// `study` in the ANSI code page, with CR LF, as the information file's first
+// line; as another program, the files the stand-in would write.
+int run_as_ansi_program(int argc, char** argv, const std::string& study) {
+  std::vector<std::string> words(argv, argv + argc);
+  if (words.size() < 4) return 2;
+  words[0] = windows_program_word(words[0]);
+  if (const std::optional<std::string> trace = platform::environment_value(L"KORVANTE_TRACE"); trace && !trace->empty()) {
+    const HANDLE file = CreateFileW(platform::wide(*trace).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+      const std::string record = encode_trace_record(words);
+      DWORD written = 0;
+      WriteFile(file, record.data(), static_cast<DWORD>(record.size()), &written, nullptr);
+      CloseHandle(file);
+    }
+  }
+  if (words[0] == "AEDAT") {
+    write_ansi_file(words[2] + words[3], in_ansi(study) + "\r\n");
+  } else if (const stand_in::Program* program = stand_in::program_of(words[0])) {
+    for (const std::string& path : stand_in::output_paths(*program, words)) write_ansi_file(path, "ANSI\r\n");
+  }
+  return 0;
+}
+
 int run(const std::string& mode, const std::string& argument) {
   if (mode == "exit") ExitProcess(static_cast<UINT>(std::strtoul(argument.c_str(), nullptr, 0)));
   if (mode == "crash") {
@@ -187,5 +237,6 @@ int main(int argc, char** argv) {
     mode = given->substr(0, blank);
     argument = blank == std::string::npos ? "" : given->substr(blank + 1);
   }
+  if (mode == "ansi") return run_as_ansi_program(argc, argv, argument);
   exit_program(run(mode, argument));
 }

@@ -9,9 +9,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "console/ansi_text.h"
 #include "console/command.h"
 #include "console/files.h"
 #include "console/win32/platform.h"
+#include "launcher/name_rules.h"
 #include "suite/trace.h"
 
 namespace korvante {
@@ -214,6 +216,12 @@ TEST_F(Win32Services, FirstLineOfAFile) {
       {"A\x1a" "B\r\n", 9, "A"},
       {"\r\n", 9, ""},
       {"ñoño ñoño ñoño\r\n", 9, "ñoño ñoño"},
+      // Written by an older program in the ANSI code page, or by an editor
+      // that marks UTF-8 with a byte order mark.
+      {"Energ\xed" "a\r\n", 49, "Energía"},
+      {"\xef\xbb\xbf" "Energía\r\n", 49, "Energía"},
+      {"\xef\xbb\xbf" "Energ\xed" "a\r\n", 49, "Energía"},
+      {"\xd1" "and\xfa\r\n", 3, "Ñan"},
   };
   for (const auto& c : cases) {
     std::ofstream(dir / "info", std::ios::binary) << c.content;
@@ -230,6 +238,21 @@ TEST_F(Win32Services, FirstLineOfAFile) {
   ASSERT_TRUE(SetFilePointerEx(LongToHandle(file->handle), LARGE_INTEGER{}, &at, FILE_CURRENT));
   EXPECT_LT(at.QuadPart, 4096) << "read no more than the line needs";
   close_file(*file);
+}
+
+// The system's ANSI code page, as scripts/wine-run sets the locale: 1252.
+TEST_F(Win32Services, TheAnsiCodePageReadsTextAndJudgesNames) {
+  ASSERT_EQ(GetACP(), 1252u) << "the locale scripts/wine-run sets is one of code page 1252";
+  EXPECT_EQ(utf8_from_outside("Energ\xed" "a \x80", platform::ansi_code_page()), "Energía €");
+  EXPECT_EQ(utf8_from_outside("Energía", platform::ansi_code_page()), "Energía");
+  for (const std::string name : {"Energía", "ñandú", "Œuvre€"}) EXPECT_TRUE(platform::has_ansi_form(name)) << name;
+  for (const std::string name : {"Ωmega", "Erdoğan", "a😀"}) EXPECT_FALSE(platform::has_ansi_form(name)) << name;
+  // A byte 1252 leaves undefined gives no name a program could be given,
+  // whatever the system makes of it.
+  const NameRules rules{NameRules::System::windows, platform::has_ansi_form};
+  for (const char* bytes : {"Energ\x81", "\x8d", "\x8f", "\x90", "\x9d"}) {
+    EXPECT_TRUE(name_fault(utf8_from_outside(bytes, platform::ansi_code_page()), rules)) << bytes;
+  }
 }
 
 TEST_F(Win32Services, NamesAsTheyLieOnTheDisk) {
@@ -279,6 +302,13 @@ TEST_F(Win32Services, WithoutAConsoleTheTextGoesToTheFilesInUtf8WithCrLf) {
   // Nothing of the screen's: clearing and moving the cursor did nothing.
   EXPECT_EQ(slurp(dir / "out"), "ñandú\r\n┌─┐\r\nleído «línea uno»\r\nresto «resto\\r\\n»\r\n");
   EXPECT_EQ(slurp(dir / "err"), "aviso\r\n");
+}
+
+TEST_F(Win32Services, RedirectedInputInTheAnsiCodePageOrWithAByteOrderMark) {
+  ASSERT_EQ(run_redirected(dir, "services", "\xef\xbb\xbf" "Energ\xed" "a\r\nresto\r\n"), 3u);
+  EXPECT_EQ(slurp(dir / "out"), "ñandú\r\n┌─┐\r\nleído «Energía»\r\nresto «resto\\r\\n»\r\n");
+  ASSERT_EQ(run_redirected(dir, "services", "\xef\xbb\xbf" "línea\r\n"), 3u);
+  EXPECT_EQ(slurp(dir / "out"), "ñandú\r\n┌─┐\r\nleído «línea»\r\nresto «»\r\n");
 }
 
 TEST_F(Win32Services, RedirectedInputEndsAtItsEndOrAtControlZ) {
