@@ -1,5 +1,6 @@
 #include "launcher/cross_impact.h"
 
+#include <optional>
 #include <string>
 
 #include "console/input.h"
@@ -7,6 +8,7 @@
 #include "console/screen.h"
 #include "console/text.h"
 #include "launcher/command_line.h"
+#include "launcher/failure_text.h"
 #include "launcher/name_rules.h"
 #include "launcher/sequence.h"
 
@@ -55,6 +57,9 @@ Flow ask_expert_code(std::string& code, const NameRules& names) {
     const LineRead read = read_line(code, expert_code_chars);
     if (read == LineRead::ended) return Flow::input_ended;
     if (read == LineRead::whole && (code.empty() || !name_fault(code, names))) return Flow::go_on;
+    if (read == LineRead::whole) {
+      if (const std::optional<std::string> refusal = refusal_said_at_prompt(code, names)) print("\t\t\t" + *refusal + "\n");
+    }
   }
 }
 

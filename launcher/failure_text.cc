@@ -48,6 +48,12 @@ std::string name_fault_reason(std::string_view name, NameFault fault) {
   return quoted;
 }
 
+std::optional<std::string> refusal_said_at_prompt(std::string_view name, const NameRules& rules) {
+  const std::optional<NameFault> fault = name_fault(name, rules);
+  if (fault != NameFault::no_ansi_form) return std::nullopt;
+  return "Nombre no válido: " + name_fault_reason(name, *fault);
+}
+
 std::string_view path_kind_reason(PathKind kind) {
   switch (kind) {
     case PathKind::nothing:

@@ -20,6 +20,13 @@ std::optional<std::string> failure_line(std::string_view command_line, const Com
 // escaped: "«a b» contiene un blanco".
 std::string name_fault_reason(std::string_view name, NameFault fault);
 
+// What a prompt says when it asks for a name again, or nothing: the
+// characters it refuses silently are ones a user sees are odd in a file
+// name (a blank, a "/", a "."), but a letter with no form in the programs'
+// ANSI code page looks like any other, so that refusal is said:
+// "Nombre no válido: «Ωmega» contiene un carácter que ...".
+std::optional<std::string> refusal_said_at_prompt(std::string_view name, const NameRules& rules);
+
 // Why what lies at a path is not a readable regular file: "es una carpeta".
 std::string_view path_kind_reason(PathKind kind);
 

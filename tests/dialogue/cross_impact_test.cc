@@ -109,6 +109,12 @@ TEST(CrossImpact, OnWindowsAnExpertCodeWithoutAnAnsiFormIsAskedForAgain) {
       run_launcher_on("\n3\n2\nΩmega\nEñe\n0\n", [](fake::Console&) {}, windows_suite("\\K", has_1252_form));
   EXPECT_EQ(run.method_commands(), Lines{"SMICEXP ¤§ \\K\\DATOS\\ SMICINFO.EST Eñe.DTS Eñe.RSS Eñe.RSP"});
   EXPECT_EQ(count(run.console.transcript, "\t\t\tClave del experto : "), 2u);
+  // Ω looks like any letter: the refusal is said under the code typed.
+  EXPECT_NE(run.console.transcript.find("\t\t\tClave del experto : \t\t\tNombre no válido: «Ωmega» contiene un "
+                                        "carácter que no está en la página de códigos ANSI de Windows: los programas "
+                                        "lo recibirían como «?»\n\t\t\tClave del experto : "),
+            std::string::npos)
+      << run.console.transcript;
 }
 
 TEST(CrossImpact, FailuresStayAboveTheSubmenuUntilTheProgramRunsAgain) {

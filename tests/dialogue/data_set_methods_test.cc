@@ -197,6 +197,21 @@ TEST(DataSetMethods, OnWindowsTheFoldersAndTheNamesFollowItsRules) {
   }
 }
 
+// Ω looks like any letter, so its refusal is said above the prompt; the
+// refusals a user can see for himself stay silent, there as everywhere.
+TEST(DataSetMethods, OnWindowsARootWithoutAnAnsiFormIsRefusedWithTheReason) {
+  const LauncherRun run =
+      run_launcher_on("\n4\nΩmega\na b\nok\n", [](fake::Console&) {}, windows_suite("\\K", has_1252_form));
+  EXPECT_EQ(run.method_commands().at(0), "ACOBDAT ¤§ \\K\\DATOS\\ ok");
+  const std::string prompt = acob_prompt.substr(std::string("{clear}").size());
+  const std::string reason =
+      "Nombre no válido: «Ωmega» contiene un carácter que no está en la página de códigos ANSI de Windows: los "
+      "programas lo recibirían como «?»\n";
+  EXPECT_TRUE(from_selection(run).starts_with(" en 4\n" + acob_prompt + "{clear}" + reason + "{move 1,1}" + prompt +
+                                              acob_prompt + "{run"))
+      << from_selection(run);
+}
+
 TEST(DataSetMethods, DelphiRunsByWhatLiesAtTheDataFile) {
   const std::string data_file = data + "R.ddf";
   const std::string refusal = "{clear}{move 12,12}No puedo usar el archivo de datos </K/DATOS/R.ddf>: ";

@@ -226,13 +226,19 @@ TEST_F(WindowsLauncher, AnsiProgramsReadBackTheStudyNameAedatWrote) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "ANSI\r\n");
 }
 
-TEST_F(WindowsLauncher, ATypedRootWithoutAnAnsiFormIsAskedForAgain) {
+TEST_F(WindowsLauncher, ATypedRootWithoutAnAnsiFormIsAskedForAgainWithTheReason) {
   start(windows_options());
   expect_pause();
   terminal->type("\r4\r");
   expect_screen_with("(digite solo la raíz) :");
   terminal->type("Ωmega\r");
-  terminal->settle();
+  // The reason on the first rows, the prompt on its own row below them.
+  ASSERT_TRUE(terminal->wait_until([&] {
+    return terminal->row_text(1).starts_with("Nombre no válido: «Ωmega» contiene un carácter que no está en la") &&
+           terminal->row_text(4).ends_with("(digite solo la raíz) :") && terminal->cursor().second == 4;
+  })) << terminal->screen_text();
+  EXPECT_TRUE(on_screen("página de códigos ANSI de Windows: los programas lo recibirían como «?»"))
+      << terminal->screen_text();
   // Taken as the root asked for again, not as the answer to the pause.
   terminal->type("R\r");
   expect_pause();
