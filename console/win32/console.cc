@@ -97,6 +97,14 @@ void platform::program_ended() {
   if (input_mode) SetConsoleMode(standard_handle(STD_INPUT_HANDLE), *input_mode);
 }
 
-void platform::end_by_interrupt() { ExitProcess(status_control_c_exit); }
+// At once, from whichever thread heard the keys: ExitProcess would first
+// wind down the process's other threads, the console's own among them, and
+// under Wine the last of those to end gives the process its exit status (0)
+// in place of the code asked for. Nothing is left to write out: output is
+// written before every program starts and before every prompt waits.
+void platform::end_by_interrupt() {
+  TerminateProcess(GetCurrentProcess(), status_control_c_exit);
+  ExitProcess(status_control_c_exit);
+}
 
 }  // namespace korvante
