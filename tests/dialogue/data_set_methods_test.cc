@@ -76,7 +76,9 @@ TEST(DataSetMethods, ResultMessagesNameTheFilesAsTheyLieOnDisk) {
   for (const auto& c : cases) {
     const LauncherRun run = run_launcher_on("\n" + c.module + "\nR\n", [&](fake::Console& console) {
       console.programs_write = false;
-      for (const std::string& name : c.on_disk) console.files[data + name] = "x";
+      // insert_or_assign: on `files[data + name] = "x"` GCC 12 at -O3 warns
+      // falsely of overlapping copies (-Wrestrict).
+      for (const std::string& name : c.on_disk) console.files.insert_or_assign(data + name, "x");
     });
     EXPECT_EQ(after_last_command(run), c.message + pause_prompt) << c.on_disk.size();
   }
