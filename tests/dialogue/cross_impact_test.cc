@@ -9,10 +9,10 @@ namespace {
 using namespace testing_support;
 using Lines = std::vector<std::string>;
 
-const std::string smicdat = "SMICDAT ¤§ /K/DATOS/ SMICINFO.EST DTS";
-const std::string smicpro = "SMICPRO ¤§ /K/DATOS/ SMICINFO.EST DTS RSP PRO";
+const std::string smicdat = tagged("SMICDAT {tag} /K/DATOS/ SMICINFO.EST DTS");
+const std::string smicpro = tagged("SMICPRO {tag} /K/DATOS/ SMICINFO.EST DTS RSP PRO");
 std::string smicexp(const std::string& code) {
-  return "SMICEXP ¤§ /K/DATOS/ SMICINFO.EST " + code + ".DTS " + code + ".RSS " + code + ".RSP";
+  return tagged("SMICEXP {tag} /K/DATOS/ SMICINFO.EST ") + code + ".DTS " + code + ".RSS " + code + ".RSP";
 }
 
 const std::string submenu =
