@@ -26,6 +26,13 @@ std::string quote_windows_argument(std::string_view word);
 struct WindowsLaunch {
   std::string application;   // lpApplicationName: the file to start
   std::string command_line;  // lpCommandLine
+  // bInheritHandles: the program gets the launcher's standard handles, a
+  // redirected input or output among them, as a program started from a
+  // console does.
+  bool inherit_handles = true;
+  // dwCreationFlags: none, so the program shares the launcher's console
+  // and process group, and the interrupt keys reach it.
+  unsigned long creation_flags = 0;
 };
 
 // A launch, or the reason (a Spanish phrase, such as "el argumento 2

@@ -60,8 +60,8 @@ CommandResult start_and_wait(const WindowsLaunch& launch) {
   platform::program_starts();
   // The path is resolved already: CreateProcessW's own search would look
   // in the launcher's folder and the current directory first.
-  if (!CreateProcessW(application.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                      &startup, &process)) {
+  if (!CreateProcessW(application.c_str(), command_line.data(), nullptr, nullptr, launch.inherit_handles ? TRUE : FALSE,
+                      launch.creation_flags, nullptr, nullptr, &startup, &process)) {
     const DWORD error = GetLastError();
     platform::program_ended();
     return {RunOutcome::cannot_start, 0, platform::spanish_error_text(error)};

@@ -4,6 +4,7 @@
 #include "console/utf16.h"
 #include "console/win32/platform.h"
 #include "console/windows_exit_code.h"
+#include "console/windows_interrupt.h"
 
 namespace korvante {
 
@@ -15,11 +16,13 @@ namespace {
 std::optional<DWORD> input_mode, output_mode;
 
 std::atomic<bool> program_running{false};
-// When the last program ended. The console hands each of its processes the
-// interrupt on a thread of its own, so the launcher may hear of a Ctrl-C
-// after the program that took it has already ended.
 std::atomic<ULONGLONG> program_ended_at{0};
-constexpr ULONGLONG late_interrupt_ms = 500;
+
+static_assert(static_cast<DWORD>(ConsoleEvent::ctrl_c) == CTRL_C_EVENT);
+static_assert(static_cast<DWORD>(ConsoleEvent::ctrl_break) == CTRL_BREAK_EVENT);
+static_assert(static_cast<DWORD>(ConsoleEvent::close) == CTRL_CLOSE_EVENT);
+static_assert(static_cast<DWORD>(ConsoleEvent::logoff) == CTRL_LOGOFF_EVENT);
+static_assert(static_cast<DWORD>(ConsoleEvent::shutdown) == CTRL_SHUTDOWN_EVENT);
 
 // While a program runs the interrupt keys are its own: it may catch them
 // to confirm or to save its work, and the launcher waits for its end. At
@@ -27,9 +30,14 @@ constexpr ULONGLONG late_interrupt_ms = 500;
 // gives a program the keys end. A handler routine, and never the ignoring
 // of Ctrl-C (SetConsoleCtrlHandler(NULL, TRUE)), which programs inherit.
 BOOL WINAPI on_console_event(DWORD event) {
-  if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
-  if (program_running.load()) return TRUE;
-  if (GetTickCount64() - program_ended_at.load() < late_interrupt_ms) return TRUE;
+  switch (answer_console_event(event, program_running.load(), GetTickCount64() - program_ended_at.load())) {
+    case InterruptAnswer::not_ours:
+      return FALSE;
+    case InterruptAnswer::programs:
+      return TRUE;
+    case InterruptAnswer::end_session:
+      break;
+  }
   platform::end_by_interrupt();
 }
 

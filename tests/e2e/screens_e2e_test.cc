@@ -172,9 +172,16 @@ TEST_F(LauncherTest, PipedStudyNameReachesAedatAfterTheLauncher) {
   terminal->write_stdin("\n2\nEST1\n\n0\n");
   terminal->close_stdin();
   expect_exit_status(0);
-  const Records r = records();
-  ASSERT_EQ(r.size(), 7u);
-  EXPECT_EQ(r[1], (TraceRecord{"aemat", tag, data(), "EST1.dte", "EST1.rse"}));
+  // Every program by name, and the screen when one is missing: a program
+  // that could not start says so there.
+  const Records expected = {{"AEDAT", tag, data(), "aeinfo.tmp", "dte"},
+                            {"aemat", tag, data(), "EST1.dte", "EST1.rse"},
+                            {"aegraf", tag, data(), "ae.mdd", "EST1.rse"},
+                            {"aeproy", tag, data(), "ae.mdd", "EST1.rse"},
+                            {"aegraf", tag, data(), "ae.mdi", "EST1.rse"},
+                            {"aeproy", tag, data(), "ae.mdi", "EST1.rse"},
+                            {"aegraf", tag, data(), "ae.mm", "EST1.rse"}};
+  EXPECT_EQ(records(), expected) << terminal->screen_text();
 }
 
 TEST_F(LauncherTest, PipedSessionKeepsTheOrderOfOutput) {

@@ -119,7 +119,7 @@ const SessionCase session_cases[] = {
     {"EndAtActorsObjectivesRoot", "\n4\n", {}, {}, {"(digite solo la raíz) :"}},
     {"EndAtImportanceGovernabilityRoot", "\n5\n", {}, {}, {"(digite solo la raiz) :"}},
     {"EndAtDelphiRoot", "\n6\n", {}, {}, {"Nombre del archivo para los datos"}},
-    {"EndAtNoEncuentroWait", "\n2\n", {{"AEDAT", "exit 0"}}, {}, {"No encuentro <{data}AEINFO.TMP>"}},
+    {"EndAtNoEncuentroWait", "\n2\n", {{"AEDAT", "exit 0"}}, {}, {"No encuentro <{data}aeinfo.tmp>"}},
     {"EndAtSubmenu", "\n3\n", {}, {}, {"SMIC para el promedio"}},
     {"EndAtExpertCode", "\n3\n2\n", {}, {}, {"Clave del experto :"}},
     {"EndAfterAMethod", "\n1\n", {}, abaco, {"ABACO: ábaco de Régnier"}},
@@ -127,6 +127,24 @@ const SessionCase session_cases[] = {
     // Names Windows cannot take as file names, or that name its devices,
     // are asked for again and never reach a program.
     {"WindowsNamesAreAskedForAgain", "\n4\nCON\nnul.txt\nCOM1\na:b\na*b\na?b\na<b\na>b\na\\b\nR\n", {}, acob("R")},
+    // A NUL would cut a name into another data set's: refused like any
+    // control character, typed or read from the information file.
+    {"NulIsRefusedInNames", std::string("\n4\nR\0S\nR\n\n3\n2\nex\0pert\nE\n0\n", 26), {},
+     {acob("R")[0], acob("R")[1], {"SMICEXP", "{tag}", "{data}", "SMICINFO.EST", "E.DTS", "E.RSS", "E.RSP"}}},
+    {"NulInTheStudyName", "\n2\n\n", {{"AEDAT", "leaves-info EST\\x00X\\x0d\\x0a"}}, {},
+     {"Nombre de estudio no válido en <{data}aeinfo.tmp>: «EST\\x00X» contiene un carácter de control"}},
+    {"EmptyInformationFile", "\n2\n\n", {{"AEDAT", "leaves-info "}}, {},
+     {"El archivo <{data}aeinfo.tmp> está vacío"}, {"No encuentro"}},
+    // Programs that ran and wrote nothing: the file is named, and said not
+    // to be there; for IGO and DELFI what the program said stays in view.
+    {"ResultNeverWritten", "\n4\nR\n", {{"ACOBMAT", "says ACOBMAT: faltan los datos"}}, {acob("R")[0]},
+     {"Archivo de resultados : {data}R.rsa (no se ha escrito)", "ACOBMAT: faltan los datos"}},
+    {"GraphicsNeverWritten", "\n5\nR\n", {{"IGOGRA", "says IGOGRA: sin datos"}},
+     {{"IGODAT", "{tag}", "{data}", "R"}, {"IGOCAL", "{tag}", "{data}", "R.dti", "R.rsi", "R.tmp"}},
+     {"IGOGRA: sin datos", "Archivo de resultados : {data}R.rsi", "Archivo de graficos   : {data}R.rgi (no se ha escrito)"},
+     {"R.rsi (no se ha escrito)"}},
+    {"DelphiResultNeverWritten", "\n6\nR\n", {{"DELFICV", "says DELFICV: error"}}, {{"DELFIDAT", "{tag}", "{data}R.ddf"}},
+     {"DELFICV: error", "Archivo de datos     : {data}R.ddf", "Archivo de reultados : {data}R.rdf (no se ha escrito)"}},
     // A batch file gets every word it can be given exactly; those payloads
     // that cmd.exe would read are refused at the prompt, and no CALC runs.
     {"BatchFilePayloadsStartNothingElse", "\n4\n\"&calc.exe\n%CMDCMDLINE:~-1%&calc.exe\nR&calc\n",
@@ -257,7 +275,7 @@ TEST_F(WindowsLauncher, CtrlCEndingTheProgramEndsTheLauncher) {
     }
     const auto exit = terminal->wait_exit(10s);
     ASSERT_TRUE(exit) << mode << ": the launcher is still waiting\n" << terminal->screen_text();
-    EXPECT_EQ(exit->code, interrupt_status) << mode;
+    EXPECT_EQ(exit->code, interrupt_status) << mode << "\n" << terminal->screen_text();
   }
 }
 

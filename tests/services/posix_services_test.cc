@@ -210,6 +210,8 @@ TEST_F(PosixServices, WhatLiesAtAPath) {
   fs::create_directories(dir / "carpeta.ddf");
   fs::create_symlink(dir / "no-existe", dir / "roto.ddf");
   fs::create_symlink(dir / "f.ddf", dir / "enlace.ddf");
+  fs::create_directory_symlink(dir / "carpeta.ddf", dir / "enlace-carpeta.ddf");
+  fs::create_symlink("/dev/null", dir / "enlace-dispositivo.ddf");
   const struct {
     std::string path;
     PathKind kind;
@@ -218,6 +220,9 @@ TEST_F(PosixServices, WhatLiesAtAPath) {
       {(dir / "f.ddf").string(), PathKind::readable_file},
       {(dir / "enlace.ddf").string(), PathKind::readable_file},
       {(dir / "carpeta.ddf").string(), PathKind::folder},
+      // A link is judged by what it leads to.
+      {(dir / "enlace-carpeta.ddf").string(), PathKind::folder},
+      {(dir / "enlace-dispositivo.ddf").string(), PathKind::not_a_file},
       {(dir / "fifo.ddf").string(), PathKind::not_a_file},
       {"/dev/null", PathKind::not_a_file},
       {(dir / "roto.ddf").string(), PathKind::broken_link},

@@ -95,6 +95,21 @@ TEST(PlanWindowsLaunch, AProgramGetsItsPathAndEveryWordBack) {
   EXPECT_EQ(launch.command_line, "\"ECHO\" \"a b\" \"a\\\"b\\\\\"");
 }
 
+// A program shares the launcher's console, process group and standard
+// handles: without them a redirected input or output would not reach it,
+// and Ctrl-C would not either.
+TEST(PlanWindowsLaunch, EveryProgramInheritsTheHandlesInTheSameConsole) {
+  const struct {
+    WindowsProgram program;
+  } cases[] = {{{"C:\\suite\\ECHO.EXE", false}}, {{"C:\\suite\\DOC.BAT", true}}};
+  for (const auto& c : cases) {
+    const WindowsLaunchPlan plan = plan_windows_launch(c.program, "C:\\cmd.exe", {"ECHO", "a"});
+    ASSERT_TRUE(plan.launch) << plan.refusal;
+    EXPECT_TRUE(plan.launch->inherit_handles) << c.program.path;
+    EXPECT_EQ(plan.launch->creation_flags, 0u) << c.program.path;
+  }
+}
+
 TEST(PlanWindowsLaunch, HostileWordsComeBackExactly) {
   Words words = {"ECHO"};
   words.insert(words.end(), hostile_words.begin(), hostile_words.end());

@@ -31,7 +31,8 @@ TEST(WindowsExitResult, TheProgramsOwnCodesAndTheSystemsExceptions) {
       {0x80000003, {O::crashed, 0x80000003, ""}},  // breakpoint
       {0xC000013A, {O::crashed, 0xC000013A, ""}},
       {0xC0000135, {O::cannot_start, 0, "falta una biblioteca (DLL) que pide"}},
-      {0xC0000139, {O::cannot_start, 0, "una biblioteca (DLL) que pide no es la que espera"}},
+      {0xC0000139, {O::cannot_start, 0, "una biblioteca (DLL) que pide no es la que espera"}},  // entry point
+      {0xC0000138, {O::cannot_start, 0, "una biblioteca (DLL) que pide no es la que espera"}},  // ordinal
       {0xC0000142, {O::cannot_start, 0, "una biblioteca (DLL) que pide no pudo iniciarse"}},
   };
   for (const auto& c : cases) EXPECT_EQ(windows_exit_result(c.code), c.result) << std::hex << c.code;

@@ -1,13 +1,16 @@
 // A program for the tests of the Win32 services to start: it ends as it is
-// told, crashes, takes or sends the interrupt keys, or uses the console
-// services with whatever standard streams it was given. Its mode is its
+// told, crashes, takes or sends the interrupt keys, says a line and writes
+// nothing, leaves an information file of the bytes it is given, or uses the
+// console services with whatever standard streams it was given. Its mode is its
 // first argument, or, started by the launcher (whose first argument is the
 // launch tag), the value of KORVANTE_PROBE.
 #include <windows.h>
+#include <shellapi.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/input.h"
 #include "console/output.h"
@@ -49,6 +52,40 @@ std::string rest_of_input() {
     }
   }
   return rest;
+}
+
+// The words this program was started with, as its C runtime would split them.
+std::vector<std::string> own_arguments() {
+  int count = 0;
+  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> words;
+  for (int i = 0; argv != nullptr && i < count; ++i) words.push_back(platform::narrow(argv[i]));
+  if (argv != nullptr) LocalFree(argv);
+  return words;
+}
+
+// `text` with each \xNN written as the byte it names, so that a mode's
+// argument can hold any byte, a NUL and a CR included.
+std::string unescaped(const std::string& text) {
+  std::string bytes;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text.compare(at, 2, "\\x") == 0 && at + 4 <= text.size()) {
+      bytes += static_cast<char>(std::strtoul(text.substr(at + 2, 2).c_str(), nullptr, 16));
+      at += 3;
+    } else {
+      bytes += text[at];
+    }
+  }
+  return bytes;
+}
+
+// Writes `content` as the whole of the file at `path`.
+bool write_file(const std::string& path, const std::string& content) {
+  const HANDLE file = CreateFileW(platform::wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  const bool written = platform::write_all(file, content.data(), content.size());
+  return CloseHandle(file) != 0 && written;
 }
 
 // Starts this program again, in the same console, without waiting for it.
@@ -105,6 +142,18 @@ int run(const std::string& mode, const std::string& argument) {
     if (interrupted) print("atrapado\n");
     if (read != LineRead::ended) print("leido " + line + "\n");
     exit_program(0);
+  }
+  // A program that fails on its own: it says so and writes nothing.
+  if (mode == "says") {
+    print(argument + "\n");
+    return 1;
+  }
+  // In AEDAT's place (tag, data folder, file name, ...): the information
+  // file holds exactly the bytes given.
+  if (mode == "leaves-info") {
+    const std::vector<std::string> words = own_arguments();
+    if (words.size() < 4 || !write_file(words[2] + words[3], unescaped(argument))) return 3;
+    return 0;
   }
   // Leaves the console's input with no line editing, no echo, no Ctrl-C.
   if (mode == "leaves-console-raw") {
