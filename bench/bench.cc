@@ -34,6 +34,8 @@
 #include <string>
 #include <vector>
 
+#include "launcher/launch_tag.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -204,7 +206,7 @@ int main(int argc, char** argv) {
   script += "0\n\n0\n";
   write_file(work / "session", script);
 
-  const std::string tag = "\xc2\xa4\xc2\xa7";
+  const std::string tag(korvante::launch_tag);
   const std::string program = (root / "SMICDAT").string();
   const std::string data = (root / "DATOS").string() + "/";
   const std::string spawn_loop = options.tools + "/bench_spawn_loop";

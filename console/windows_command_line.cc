@@ -6,6 +6,9 @@
 
 namespace korvante {
 
+// The command lines here are built by appending, not by chains of "+":
+// inlined at -O3, GCC 12 warns falsely of overlapping copies (-Wrestrict)
+// in std::string's operator+.
 namespace {
 
 bool needs_argv_quotes(std::string_view word) {
@@ -25,7 +28,11 @@ bool is_plain_for_cmd(char c) {
 std::string quote_batch_argument(std::string_view word) {
   if (!word.empty() && std::all_of(word.begin(), word.end(), is_plain_for_cmd)) return std::string(word);
   const std::size_t kept = word.find_last_not_of('\\') + 1;  // npos + 1 is 0
-  return "\"" + std::string(word) + std::string(word.size() - kept, '\\') + "\"";
+  std::string quoted = "\"";
+  quoted.append(word);
+  quoted.append(word.size() - kept, '\\');
+  quoted += '"';
+  return quoted;
 }
 
 // Why `word` cannot reach a program exactly, or nothing.
@@ -60,8 +67,13 @@ WindowsLaunchPlan refused(std::string reason) { return {std::nullopt, std::move(
 
 WindowsLaunchPlan program_launch(const WindowsProgram& program, const std::vector<std::string>& words) {
   if (std::string reason = refusal_of(words, false); !reason.empty()) return refused(std::move(reason));
-  std::string line = "\"" + words[0] + "\"";
-  for (std::size_t i = 1; i < words.size(); ++i) line += " " + quote_windows_argument(words[i]);
+  std::string line = "\"";
+  line.append(words[0]);
+  line += '"';
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    line += ' ';
+    line.append(quote_windows_argument(words[i]));
+  }
   return {WindowsLaunch{program.path, std::move(line)}, ""};
 }
 
@@ -76,9 +88,16 @@ WindowsLaunchPlan batch_launch(const WindowsProgram& program, std::string_view c
   if (std::string reason = refusal_of(batch_words, true); !reason.empty()) return refused(std::move(reason));
   // After /c, cmd.exe drops the first and the last double quote of the rest
   // of the line and reads what lies between as its command.
-  std::string line = "\"" + std::string(cmd_exe) + "\" /d /e:ON /v:OFF /c \"\"" + program.path + "\"";
-  for (std::size_t i = 1; i < words.size(); ++i) line += " " + quote_batch_argument(words[i]);
-  line += "\"";
+  std::string line = "\"";
+  line.append(cmd_exe);
+  line.append("\" /d /e:ON /v:OFF /c \"\"");
+  line.append(program.path);
+  line += '"';
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    line += ' ';
+    line.append(quote_batch_argument(words[i]));
+  }
+  line += '"';
   return {WindowsLaunch{std::string(cmd_exe), std::move(line)}, ""};
 }
 

@@ -41,5 +41,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The manual pages name the stand-in's installed path, so a package must be
 # built from a tree configured for the prefix it installs to.
 set(CPACK_KORVANTE_CONFIGURED_PREFIX "${CMAKE_INSTALL_PREFIX}")
+# What cpack reads when it packs: the dates to put in the package and the
+# checks to make first.
+set(CPACK_KORVANTE_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack-project.cmake)
 include(CPack)

@@ -57,10 +57,12 @@ add_test(NAME windows_static_link
           "-DPROGRAMS=$<TARGET_FILE:korvante>;$<TARGET_FILE:korvante-suite>;$<TARGET_FILE:unit_tests>;$<TARGET_FILE:windows_native_tests>;$<TARGET_FILE:argv_echo>;$<TARGET_FILE:probe>"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/windows/check_imports.cmake)
 
-# The release zip holds what a user unpacks, and nothing else.
+# The release zip holds what a user unpacks, and nothing else; its
+# LEAME.txt is as Notepad shows it.
 add_test(NAME windows_release_zip
-  COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DVERSION=${PROJECT_VERSION}
-          "-DWORDS=${KORVANTE_PROGRAM_WORDS}" -P ${CMAKE_CURRENT_SOURCE_DIR}/windows/check_release_zip.cmake)
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DVERSION=${PROJECT_VERSION}
+          -DDEMO=${KORVANTE_DEMO_FOLDER} "-DWORDS=${KORVANTE_PROGRAM_WORDS}"
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/windows/check_release_zip.cmake)
 
 # Under scripts/wine-run: a fresh Wine prefix once per test run, shared by
 # the tests of the run, and its server stopped at the end.

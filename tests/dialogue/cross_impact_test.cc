@@ -10,10 +10,10 @@ namespace {
 using namespace testing_support;
 using Lines = std::vector<std::string>;
 
-const std::string smicdat = "SMICDAT ¤§ /K/DATOS/ SMICINFO.EST DTS";
-const std::string smicpro = "SMICPRO ¤§ /K/DATOS/ SMICINFO.EST DTS RSP PRO";
+const std::string smicdat = tagged("SMICDAT {tag} /K/DATOS/ SMICINFO.EST DTS");
+const std::string smicpro = tagged("SMICPRO {tag} /K/DATOS/ SMICINFO.EST DTS RSP PRO");
 std::string smicexp(const std::string& code) {
-  return "SMICEXP ¤§ /K/DATOS/ SMICINFO.EST " + code + ".DTS " + code + ".RSS " + code + ".RSP";
+  return tagged("SMICEXP {tag} /K/DATOS/ SMICINFO.EST ") + code + ".DTS " + code + ".RSS " + code + ".RSP";
 }
 
 const std::string submenu =
@@ -107,7 +107,7 @@ TEST(CrossImpact, RefusedExpertCodesAreAskedForAgain) {
 TEST(CrossImpact, OnWindowsAnExpertCodeWithoutAnAnsiFormIsAskedForAgain) {
   const LauncherRun run =
       run_launcher_on("\n3\n2\nΩmega\nEñe\n0\n", [](fake::Console&) {}, windows_suite("\\K", has_1252_form));
-  EXPECT_EQ(run.method_commands(), Lines{"SMICEXP ¤§ \\K\\DATOS\\ SMICINFO.EST Eñe.DTS Eñe.RSS Eñe.RSP"});
+  EXPECT_EQ(run.method_commands(), Lines{tagged("SMICEXP {tag} \\K\\DATOS\\ SMICINFO.EST Eñe.DTS Eñe.RSS Eñe.RSP")});
   EXPECT_EQ(count(run.console.transcript, "\t\t\tClave del experto : "), 2u);
   // Ω looks like any letter: the refusal is said under the code typed.
   EXPECT_NE(run.console.transcript.find("\t\t\tClave del experto : \t\t\tNombre no válido: «Ωmega» contiene un "

@@ -13,10 +13,10 @@ const std::string acob_prompt = "{clear}\n\n\n\tArchivo de datos (digite solo la
 const std::string igo_prompt = "{clear}\n\n\n\tArchivo de datos (digite solo la raiz) : ";
 const std::string delfi_prompt = "{clear}\n\n\n  Nombre del archivo para los datos (digite solo la raiz) : ";
 
-const Lines acob_lines = {"ACOBDAT ¤§ /K/DATOS/ R", "ACOBMAT ¤§ /K/DATOS/ R.dta R.rsa"};
-const Lines igo_lines = {"IGODAT ¤§ /K/DATOS/ R", "IGOCAL ¤§ /K/DATOS/ R.dti R.rsi R.tmp",
-                         "IGOGRA ¤§ /K/DATOS/ R.tmp R.rgi"};
-const Lines delfi_lines = {"DELFIDAT ¤§ /K/DATOS/R.ddf", "DELFICV ¤§ /K/DATOS/R.ddf /K/DATOS/R.rdf"};
+const Lines acob_lines = {tagged("ACOBDAT {tag} /K/DATOS/ R"), tagged("ACOBMAT {tag} /K/DATOS/ R.dta R.rsa")};
+const Lines igo_lines = {tagged("IGODAT {tag} /K/DATOS/ R"), tagged("IGOCAL {tag} /K/DATOS/ R.dti R.rsi R.tmp"),
+                         tagged("IGOGRA {tag} /K/DATOS/ R.tmp R.rgi")};
+const Lines delfi_lines = {tagged("DELFIDAT {tag} /K/DATOS/R.ddf"), tagged("DELFICV {tag} /K/DATOS/R.ddf /K/DATOS/R.rdf")};
 
 // The transcript from the method's selection on.
 std::string from_selection(const LauncherRun& run) {
@@ -29,11 +29,11 @@ TEST(DataSetMethods, CommandLinesForOneRoot) {
     std::string module;
     Lines lines;
   } cases[] = {
-      {"4", {"ACOBDAT ¤§ /K/DATOS/ ENC1", "ACOBMAT ¤§ /K/DATOS/ ENC1.dta ENC1.rsa"}},
+      {"4", {tagged("ACOBDAT {tag} /K/DATOS/ ENC1"), tagged("ACOBMAT {tag} /K/DATOS/ ENC1.dta ENC1.rsa")}},
       {"5",
-       {"IGODAT ¤§ /K/DATOS/ ENC1", "IGOCAL ¤§ /K/DATOS/ ENC1.dti ENC1.rsi ENC1.tmp",
-        "IGOGRA ¤§ /K/DATOS/ ENC1.tmp ENC1.rgi"}},
-      {"6", {"DELFIDAT ¤§ /K/DATOS/ENC1.ddf", "DELFICV ¤§ /K/DATOS/ENC1.ddf /K/DATOS/ENC1.rdf"}},
+       {tagged("IGODAT {tag} /K/DATOS/ ENC1"), tagged("IGOCAL {tag} /K/DATOS/ ENC1.dti ENC1.rsi ENC1.tmp"),
+        tagged("IGOGRA {tag} /K/DATOS/ ENC1.tmp ENC1.rgi")}},
+      {"6", {tagged("DELFIDAT {tag} /K/DATOS/ENC1.ddf"), tagged("DELFICV {tag} /K/DATOS/ENC1.ddf /K/DATOS/ENC1.rdf")}},
   };
   for (const auto& c : cases) {
     const LauncherRun run = run_launcher_on("\n" + c.module + "\nENC1\n");
@@ -45,8 +45,8 @@ TEST(DataSetMethods, ActorsObjectivesMessageStandsOverTheLastScreen) {
   const LauncherRun run = run_launcher_on("\n4\nENC1\n");
   EXPECT_EQ(from_selection(run),
             " en 4\n" + acob_prompt +
-                "{run ACOBDAT ¤§ /K/DATOS/ ENC1}{run ACOBMAT ¤§ /K/DATOS/ ENC1.dta ENC1.rsa}"
-                "{move 12,12}Archivo de resultados : /K/DATOS/ENC1.rsa\n" +
+                tagged("{run ACOBDAT {tag} /K/DATOS/ ENC1}{run ACOBMAT {tag} /K/DATOS/ ENC1.dta ENC1.rsa}"
+                       "{move 12,12}Archivo de resultados : /K/DATOS/ENC1.rsa\n") +
                 pause_prompt);
 }
 
@@ -54,9 +54,9 @@ TEST(DataSetMethods, ImportanceGovernabilityMessagesOnAClearedScreen) {
   const LauncherRun run = run_launcher_on("\n5\nenc1\n");
   const std::string t = from_selection(run);
   EXPECT_EQ(t.substr(t.find("{run IGOGRA")),
-            "{run IGOGRA ¤§ /K/DATOS/ enc1.tmp enc1.rgi}{clear}"
-            "{move 12,12}Archivo de resultados : /K/DATOS/enc1.rsi\n"
-            "{move 12,14}Archivo de graficos   : /K/DATOS/enc1.rgi\n" +
+            tagged("{run IGOGRA {tag} /K/DATOS/ enc1.tmp enc1.rgi}{clear}"
+                   "{move 12,12}Archivo de resultados : /K/DATOS/enc1.rsi\n"
+                   "{move 12,14}Archivo de graficos   : /K/DATOS/enc1.rgi\n") +
                 pause_prompt);
   EXPECT_EQ(t.substr(0, igo_prompt.size()), igo_prompt);
 }
@@ -77,7 +77,9 @@ TEST(DataSetMethods, ResultMessagesNameTheFilesAsTheyLieOnDisk) {
   for (const auto& c : cases) {
     const LauncherRun run = run_launcher_on("\n" + c.module + "\nR\n", [&](fake::Console& console) {
       console.programs_write = false;
-      for (const std::string& name : c.on_disk) console.files[data + name] = "x";
+      // insert_or_assign: on `files[data + name] = "x"` GCC 12 at -O3 warns
+      // falsely of overlapping copies (-Wrestrict).
+      for (const std::string& name : c.on_disk) console.files.insert_or_assign(data + name, "x");
     });
     EXPECT_EQ(after_last_command(run), c.message + pause_prompt) << c.on_disk.size();
   }
@@ -132,9 +134,9 @@ TEST(DataSetMethods, DelphiMessagesOnAClearedScreen) {
   const LauncherRun run = run_launcher_on("\n6\nD1\n");
   const std::string t = from_selection(run);
   EXPECT_EQ(t, delfi_prompt +
-                   "{run DELFIDAT ¤§ /K/DATOS/D1.ddf}{run DELFICV ¤§ /K/DATOS/D1.ddf /K/DATOS/D1.rdf}"
-                   "{clear}{move 12,12}Archivo de datos     : /K/DATOS/D1.ddf\n"
-                   "{move 12,14}Archivo de reultados : /K/DATOS/D1.rdf\n" +
+                   tagged("{run DELFIDAT {tag} /K/DATOS/D1.ddf}{run DELFICV {tag} /K/DATOS/D1.ddf /K/DATOS/D1.rdf}"
+                          "{clear}{move 12,12}Archivo de datos     : /K/DATOS/D1.ddf\n"
+                          "{move 12,14}Archivo de reultados : /K/DATOS/D1.rdf\n") +
                    pause_prompt);
 }
 
@@ -159,7 +161,7 @@ TEST(DataSetMethods, RefusedRootsAreAskedForAgainOnAClearedScreen) {
   };
   for (const std::string& root : refused) {
     const LauncherRun run = run_launcher_on("\n4\n" + root + "\nok\n");
-    EXPECT_EQ(run.method_commands().at(0), "ACOBDAT ¤§ /K/DATOS/ ok") << testing::PrintToString(root);
+    EXPECT_EQ(run.method_commands().at(0), tagged("ACOBDAT {tag} /K/DATOS/ ok")) << testing::PrintToString(root);
     EXPECT_EQ(from_selection(run).substr(0, 6 + 2 * acob_prompt.size()), " en 4\n" + acob_prompt + acob_prompt)
         << testing::PrintToString(root);
   }
@@ -178,7 +180,7 @@ TEST(DataSetMethods, AcceptedRootsReachTheProgramsByteForByte) {
   for (const std::string& root : accepted) {
     const LauncherRun run = run_launcher_on("\n5\n" + root + "\n");
     ASSERT_FALSE(run.method_commands().empty()) << testing::PrintToString(root);
-    EXPECT_EQ(run.method_commands()[0], "IGODAT ¤§ /K/DATOS/ " + root) << testing::PrintToString(root);
+    EXPECT_EQ(run.method_commands()[0], tagged("IGODAT {tag} /K/DATOS/ ") + root) << testing::PrintToString(root);
   }
 }
 
@@ -186,14 +188,14 @@ TEST(DataSetMethods, OnWindowsTheFoldersAndTheNamesFollowItsRules) {
   const Suite windows = windows_suite("\\K", has_1252_form);
   const LauncherRun run = run_launcher_on("\n4\nEnergía\n", [](fake::Console&) {}, windows);
   EXPECT_EQ(run.method_commands(),
-            (Lines{"ACOBDAT ¤§ \\K\\DATOS\\ Energía", "ACOBMAT ¤§ \\K\\DATOS\\ Energía.dta Energía.rsa"}));
+            (Lines{tagged("ACOBDAT {tag} \\K\\DATOS\\ Energía"), tagged("ACOBMAT {tag} \\K\\DATOS\\ Energía.dta Energía.rsa")}));
   EXPECT_EQ(run.console.commands.at(0), "cd \\K");
   // Refused on Windows only: its reserved characters and device names,
   // bytes that no Windows name can hold, and characters that the programs'
   // ANSI code page has no form for; then the same as everywhere.
   for (const std::string root : {"a:b", "a\\b", "CON", "nul", "COM1", "\"&calc.exe", "\xff\xfe", "Ωmega", "a b"}) {
     const LauncherRun refused = run_launcher_on("\n6\n" + root + "\nok\n", [](fake::Console&) {}, windows);
-    EXPECT_EQ(refused.method_commands().at(0), "DELFIDAT ¤§ \\K\\DATOS\\ok.ddf") << testing::PrintToString(root);
+    EXPECT_EQ(refused.method_commands().at(0), tagged("DELFIDAT {tag} \\K\\DATOS\\ok.ddf")) << testing::PrintToString(root);
   }
 }
 
@@ -202,7 +204,7 @@ TEST(DataSetMethods, OnWindowsTheFoldersAndTheNamesFollowItsRules) {
 TEST(DataSetMethods, OnWindowsARootWithoutAnAnsiFormIsRefusedWithTheReason) {
   const LauncherRun run =
       run_launcher_on("\n4\nΩmega\na b\nok\n", [](fake::Console&) {}, windows_suite("\\K", has_1252_form));
-  EXPECT_EQ(run.method_commands().at(0), "ACOBDAT ¤§ \\K\\DATOS\\ ok");
+  EXPECT_EQ(run.method_commands().at(0), tagged("ACOBDAT {tag} \\K\\DATOS\\ ok"));
   const std::string prompt = acob_prompt.substr(std::string("{clear}").size());
   const std::string reason =
       "Nombre no válido: «Ωmega» contiene un carácter que no está en la página de códigos ANSI de Windows: los "
@@ -238,7 +240,7 @@ TEST(DataSetMethods, DelphiRunsByWhatLiesAtTheDataFile) {
     const LauncherRun run = run_launcher_on("\n6\nR\n\n1\n", c.setup);
     // The main loop goes on after the method: ABACO is chosen next.
     Lines expected = c.lines;
-    expected.push_back("ABACO ¤§ /K/ /K/DATOS/");
+    expected.push_back(tagged("ABACO {tag} /K/ /K/DATOS/"));
     EXPECT_EQ(run.method_commands(), expected) << c.after;
     if (!c.after.empty()) {
       const std::string t = from_selection(run);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "launcher/launch_tag.h"
 #include "shell/main_loop.h"
 #include "tests/fakes/fake_console.h"
 
@@ -34,6 +35,15 @@ LauncherRun run_launcher_on(std::string typed, Setup setup, const Suite& suite =
   setup(console);
   const int status = run_launcher(suite);
   return LauncherRun{status, console};
+}
+
+// `text` with every "{tag}" in it replaced by this build's launch tag:
+// expected command lines carry the tag the build was configured with.
+inline std::string tagged(std::string text) {
+  for (std::size_t at = text.find("{tag}"); at != std::string::npos; at = text.find("{tag}", at + launch_tag.size())) {
+    text.replace(at, 5, launch_tag);
+  }
+  return text;
 }
 
 // A program word's runs all end as `result`.

@@ -18,7 +18,7 @@ TEST(MainLoop, AnUnusableSuiteFolderIsSaidOnTheFirstScreen) {
   const LauncherRun run = run_launcher_on("\n1\n", programs_end({{"cd", {RunOutcome::ran, 1, "no existe"}}}));
   EXPECT_EQ(run.console.transcript.substr(0, run.console.transcript.find(pause_prompt) + pause_prompt.size()),
             "{clear}{run cd /K}La carpeta de la suite </K> no existe; la elige KORVANTE_HOME.\n" + pause_prompt);
-  EXPECT_EQ(run.method_commands(), Lines{"ABACO ¤§ /K/ /K/DATOS/"}) << "the menu still works";
+  EXPECT_EQ(run.method_commands(), Lines{tagged("ABACO {tag} /K/ /K/DATOS/")}) << "the menu still works";
 }
 
 TEST(MainLoop, AWindowTooSmallForTheMenuIsSaidOnTheFirstScreen) {
@@ -89,7 +89,7 @@ TEST(MainLoop, AbacoAndTheDocumentationNameTheirFailure) {
 
 TEST(MainLoop, AbacoRunsOneLineAndComesBackToThePause) {
   const LauncherRun run = run_launcher_on("\n1\n");
-  EXPECT_EQ(run.method_commands(), Lines{"ABACO ¤§ /K/ /K/DATOS/"});
+  EXPECT_EQ(run.method_commands(), Lines{tagged("ABACO {tag} /K/ /K/DATOS/")});
   const std::string& t = run.console.transcript;
   const std::size_t abaco = t.find("{run ABACO");
   ASSERT_NE(abaco, std::string::npos);
@@ -101,17 +101,17 @@ TEST(MainLoop, EachSelectionRunsItsFirstProgram) {
     std::string typed;
     std::string first_line;
   } cases[] = {
-      {"1", "ABACO ¤§ /K/ /K/DATOS/"},
-      {"abaco", "ABACO ¤§ /K/ /K/DATOS/"},
-      {"0ABACO", "ABACO ¤§ /K/ /K/DATOS/"},
-      {"2", "AEDAT ¤§ /K/DATOS/ aeinfo.tmp dte"},
-      {"SMICAE", "AEDAT ¤§ /K/DATOS/ aeinfo.tmp dte"},
-      {"3\n1", "SMICDAT ¤§ /K/DATOS/ SMICINFO.EST DTS"},
-      {"Smic\n1", "SMICDAT ¤§ /K/DATOS/ SMICINFO.EST DTS"},
-      {"4\nR", "ACOBDAT ¤§ /K/DATOS/ R"},
-      {"IGOACOB\nR", "ACOBDAT ¤§ /K/DATOS/ R"},
-      {"5\nR", "IGODAT ¤§ /K/DATOS/ R"},
-      {"6\nR", "DELFIDAT ¤§ /K/DATOS/R.ddf"},
+      {"1", tagged("ABACO {tag} /K/ /K/DATOS/")},
+      {"abaco", tagged("ABACO {tag} /K/ /K/DATOS/")},
+      {"0ABACO", tagged("ABACO {tag} /K/ /K/DATOS/")},
+      {"2", tagged("AEDAT {tag} /K/DATOS/ aeinfo.tmp dte")},
+      {"SMICAE", tagged("AEDAT {tag} /K/DATOS/ aeinfo.tmp dte")},
+      {"3\n1", tagged("SMICDAT {tag} /K/DATOS/ SMICINFO.EST DTS")},
+      {"Smic\n1", tagged("SMICDAT {tag} /K/DATOS/ SMICINFO.EST DTS")},
+      {"4\nR", tagged("ACOBDAT {tag} /K/DATOS/ R")},
+      {"IGOACOB\nR", tagged("ACOBDAT {tag} /K/DATOS/ R")},
+      {"5\nR", tagged("IGODAT {tag} /K/DATOS/ R")},
+      {"6\nR", tagged("DELFIDAT {tag} /K/DATOS/R.ddf")},
       {"10", "DOC "},
       {"doc", "DOC "},
   };
@@ -133,7 +133,7 @@ TEST(MainLoop, ZeroAndLinesBeginningWithZeroEnd) {
 
 TEST(MainLoop, UnmatchedInputRedrawsWithoutThePause) {
   const LauncherRun run = run_launcher_on("\n\n 1\n1 \nxyz\n1\n");
-  EXPECT_EQ(run.method_commands(), Lines{"ABACO ¤§ /K/ /K/DATOS/"});
+  EXPECT_EQ(run.method_commands(), Lines{tagged("ABACO {tag} /K/ /K/DATOS/")});
   const std::string& t = run.console.transcript;
   const std::string before_abaco = t.substr(0, t.find("{run ABACO"));
   EXPECT_EQ(count(before_abaco, "Para continuar"), 1u);
@@ -169,7 +169,7 @@ TEST(MainLoop, EndOfInputAtAnyMainPromptEndsAtOnce) {
 TEST(MainLoop, AnOverlongSelectionIsCutAndItsRestDropped) {
   // 300 characters: the first 199 hold no module word, the rest would.
   const LauncherRun run = run_launcher_on("\n" + std::string(199, 'x') + "ABACO" + std::string(96, 'y') + "\n1\n");
-  EXPECT_EQ(run.method_commands(), Lines{"ABACO ¤§ /K/ /K/DATOS/"});
+  EXPECT_EQ(run.method_commands(), Lines{tagged("ABACO {tag} /K/ /K/DATOS/")});
   EXPECT_EQ(count(run.console.transcript, menu_prompt), 2u);
 }
 

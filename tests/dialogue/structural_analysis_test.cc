@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "launcher/launch_tag.h"
 #include "tests/dialogue/dialogue_test_support.h"
 #include "tests/unit/code_page_1252.h"
 
@@ -10,8 +9,8 @@ namespace {
 using namespace testing_support;
 using Lines = std::vector<std::string>;
 
-const std::string aedat_line = "AEDAT ¤§ /K/DATOS/ aeinfo.tmp dte";
-const std::string abaco_line = "ABACO " + std::string(launch_tag) + " /K/ /K/DATOS/";
+const std::string aedat_line = tagged("AEDAT {tag} /K/DATOS/ aeinfo.tmp dte");
+const std::string abaco_line = tagged("ABACO {tag} /K/ /K/DATOS/");
 // Named as AEDAT was told to write it.
 const std::string not_found_message = "\nNo encuentro </K/DATOS/aeinfo.tmp>\n";
 
@@ -27,12 +26,12 @@ auto aedat_writes(std::string content, std::string name = "aeinfo.tmp") {
 Lines analysis_lines(const std::string& name) {
   const std::string rse = name + ".rse";
   return {aedat_line,
-          "aemat ¤§ /K/DATOS/ " + name + ".dte " + rse,
-          "aegraf ¤§ /K/DATOS/ ae.mdd " + rse,
-          "aeproy ¤§ /K/DATOS/ ae.mdd " + rse,
-          "aegraf ¤§ /K/DATOS/ ae.mdi " + rse,
-          "aeproy ¤§ /K/DATOS/ ae.mdi " + rse,
-          "aegraf ¤§ /K/DATOS/ ae.mm " + rse};
+          tagged("aemat {tag} /K/DATOS/ ") + name + ".dte " + rse,
+          tagged("aegraf {tag} /K/DATOS/ ae.mdd ") + rse,
+          tagged("aeproy {tag} /K/DATOS/ ae.mdd ") + rse,
+          tagged("aegraf {tag} /K/DATOS/ ae.mdi ") + rse,
+          tagged("aeproy {tag} /K/DATOS/ ae.mdi ") + rse,
+          tagged("aegraf {tag} /K/DATOS/ ae.mm ") + rse};
 }
 
 std::string result_message(const std::string& file) {
@@ -118,7 +117,7 @@ TEST(StructuralAnalysis, AStudyNameThatCannotBeAFileNameRunsNothing) {
   for (const auto& c : cases) {
     // The wait takes "x", then the pause and the menu, where ABACO is chosen.
     const LauncherRun run = run_launcher_on("\n2\nx\n\n1\n", aedat_writes(c.content, "AEINFO.TMP"));
-    EXPECT_EQ(run.method_commands(), (Lines{aedat_line, "ABACO ¤§ /K/ /K/DATOS/"})) << c.reason;
+    EXPECT_EQ(run.method_commands(), (Lines{aedat_line, abaco_line})) << c.reason;
     const std::string message = "\nNombre de estudio no válido en </K/DATOS/AEINFO.TMP>: " + c.reason + "\n";
     EXPECT_EQ(after_aedat(run).substr(0, message.size() + pause_prompt.size()), message + pause_prompt);
     EXPECT_EQ(run.console.transcript.find('\x1b'), std::string::npos) << "no escape byte reaches the screen";
@@ -127,7 +126,7 @@ TEST(StructuralAnalysis, AStudyNameThatCannotBeAFileNameRunsNothing) {
 
 TEST(StructuralAnalysis, OnWindowsAStudyNameWithoutAnAnsiFormRunsNothingSayingWhy) {
   const Suite windows = windows_suite("\\K", has_1252_form);
-  const std::string aedat = "AEDAT ¤§ \\K\\DATOS\\ aeinfo.tmp dte";
+  const std::string aedat = tagged("AEDAT {tag} \\K\\DATOS\\ aeinfo.tmp dte");
   const auto written = [](std::string content) {
     return [content](fake::Console& c) {
       c.on_command = [&c, content](const std::string& line) {
@@ -141,7 +140,7 @@ TEST(StructuralAnalysis, OnWindowsAStudyNameWithoutAnAnsiFormRunsNothingSayingWh
             "\nNombre de estudio no válido en <\\K\\DATOS\\aeinfo.tmp>: «Ωmega» contiene un carácter que no está "
             "en la página de códigos ANSI de Windows: los programas lo recibirían como «?»\n" + pause_prompt);
   const LauncherRun run = run_launcher_on("\n2\n", written("Energía\r\n"), windows);
-  EXPECT_EQ(run.method_commands().at(1), "aemat ¤§ \\K\\DATOS\\ Energía.dte Energía.rse");
+  EXPECT_EQ(run.method_commands().at(1), tagged("aemat {tag} \\K\\DATOS\\ Energía.dte Energía.rse"));
 }
 
 TEST(StructuralAnalysis, TheMessageReadsTheFileAfresh) {

@@ -4,6 +4,7 @@
 
 #include "console/words.h"
 #include "launcher/folders.h"
+#include "launcher/launch_tag.h"
 #include "launcher/suite.h"
 #include "shell/suite_root.h"
 #include "tests/unit/code_page_1252.h"
@@ -11,20 +12,22 @@
 namespace korvante {
 namespace {
 
+const std::string tag(launch_tag);
+
 TEST(CommandLine, WordTagThenOneBlankBeforeEachArgument) {
   const Folders folders = folders_of("/KORVANTE");
-  EXPECT_EQ(command_line("ABACO ", "¤§", {folders.programs, folders.data}),
-            "ABACO ¤§ /KORVANTE/ /KORVANTE/DATOS/");
-  EXPECT_EQ(command_line("ACOBMAT ", "¤§", {folders.data, "ENC1.dta", "ENC1.rsa"}),
-            "ACOBMAT ¤§ /KORVANTE/DATOS/ ENC1.dta ENC1.rsa");
+  EXPECT_EQ(command_line("ABACO ", launch_tag, {folders.programs, folders.data}),
+            "ABACO " + tag + " /KORVANTE/ /KORVANTE/DATOS/");
+  EXPECT_EQ(command_line("ACOBMAT ", launch_tag, {folders.data, "ENC1.dta", "ENC1.rsa"}),
+            "ACOBMAT " + tag + " /KORVANTE/DATOS/ ENC1.dta ENC1.rsa");
   EXPECT_EQ(command_line("X ", "T", {}), "X T");
 }
 
 TEST(CommandLine, ARootWithBlanksReachesTheChildAsSeveralWords) {
-  const std::string line = command_line("ACOBDAT ", "¤§", {"/K/DATOS/", "mi  raiz"});
-  EXPECT_EQ(split_words(line), (std::vector<std::string>{"ACOBDAT", "¤§", "/K/DATOS/", "mi", "raiz"}));
-  const std::string blanks = command_line("ACOBDAT ", "¤§", {"/K/DATOS/", "   "});
-  EXPECT_EQ(split_words(blanks), (std::vector<std::string>{"ACOBDAT", "¤§", "/K/DATOS/"}));
+  const std::string line = command_line("ACOBDAT ", launch_tag, {"/K/DATOS/", "mi  raiz"});
+  EXPECT_EQ(split_words(line), (std::vector<std::string>{"ACOBDAT", tag, "/K/DATOS/", "mi", "raiz"}));
+  const std::string blanks = command_line("ACOBDAT ", launch_tag, {"/K/DATOS/", "   "});
+  EXPECT_EQ(split_words(blanks), (std::vector<std::string>{"ACOBDAT", tag, "/K/DATOS/"}));
 }
 
 TEST(SuiteRoot, FromTheEnvironment) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "launcher/launch_tag.h"
+
 namespace korvante {
 
 inline const std::vector<std::string> hostile_words = {
@@ -13,7 +15,7 @@ inline const std::vector<std::string> hostile_words = {
     "\\", "\\\\", "a\\", "a\\\\", "a b\\", "a b\\\\", "a\\\"b", "a\\\\\"b", "\\\"", "\\\\\"",
     "\\KORVANTE\\DATOS\\", "C:\\Mis estudios\\KORVANTE\\DATOS\\", "\\\\server\\share\\",
     "&", "|", "<", ">", "^", "%", "!", "a&b|c<d>e^f%g!h", "%PATH%", "!PATH!", "(x)", "a,b;c=d",
-    "Año", "¤§", "┌─┐", "\xf0\x9f\x98\x80", "\"&calc.exe", "%CMDCMDLINE:~-1%&calc.exe",
+    "Año", std::string(launch_tag), "┌─┐", "\xf0\x9f\x98\x80", "\"&calc.exe", "%CMDCMDLINE:~-1%&calc.exe",
     "a&echo x>pwned", "*", "?.*",
 };
 

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "launcher/launch_tag.h"
+
 namespace korvante {
 namespace {
 
 TEST(Trace, RecordsKeepEveryByte) {
   const std::vector<TraceRecord> records = {
-      {"ABACO", "¤§", "/K/", "/K/DATOS/"},
+      {"ABACO", std::string(launch_tag), "/K/", "/K/DATOS/"},
       {"X", "a b", "line\nfeed", std::string("\x01\xff", 2), "", "9 9\n"},
       {"DOC"},
   };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "launcher/launch_tag.h"
 #include "tests/unit/hostile_words.h"
 
 namespace korvante {
@@ -184,12 +185,13 @@ std::string without_quotes(const std::string& argument) {
 TEST(PlanWindowsLaunch, ABatchFileRunsThroughTheSystemsCmd) {
   const WindowsLaunchPlan plan = plan_windows_launch(
       {"\\KORVANTE\\DOC.BAT", true}, "C:\\Windows\\System32\\cmd.exe",
-      {"DOC", "¤§", "\\KORVANTE\\DATOS\\", "a&b", "", "C:\\Mis estudios\\"});
+      {"DOC", std::string(launch_tag), "\\KORVANTE\\DATOS\\", "a&b", "", "C:\\Mis estudios\\"});
   ASSERT_TRUE(plan.launch) << plan.refusal;
   EXPECT_EQ(plan.launch->application, "C:\\Windows\\System32\\cmd.exe");
   EXPECT_EQ(plan.launch->command_line,
             "\"C:\\Windows\\System32\\cmd.exe\" /d /e:ON /v:OFF /c "
-            "\"\"\\KORVANTE\\DOC.BAT\" \"¤§\" \\KORVANTE\\DATOS\\ \"a&b\" \"\" \"C:\\Mis estudios\\\\\"\"");
+            "\"\"\\KORVANTE\\DOC.BAT\" \"" + std::string(launch_tag) +
+                "\" \\KORVANTE\\DATOS\\ \"a&b\" \"\" \"C:\\Mis estudios\\\\\"\"");
 }
 
 TEST(PlanWindowsLaunch, ABatchFileGetsEveryPassableWordAsItsOwn) {

@@ -2,16 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "launcher/launch_tag.h"
+
 namespace korvante {
 namespace {
 
 TEST(SplitWords, SplitsAtRunsOfBlanksAndKeepsEveryOtherByte) {
   using W = std::vector<std::string>;
+  const std::string tag(launch_tag);
   const struct {
     std::string line;
     W words;
   } cases[] = {
-      {"ABACO ¤§ /K/ /K/DATOS/", {"ABACO", "¤§", "/K/", "/K/DATOS/"}},
+      {"ABACO " + tag + " /K/ /K/DATOS/", {"ABACO", tag, "/K/", "/K/DATOS/"}},
       {"  lead", {"lead"}},
       {"trail   ", {"trail"}},
       {"a    b", {"a", "b"}},

@@ -1,17 +1,21 @@
 # Makes the release zip as scripts/build-windows does and fails unless it
-# holds exactly the launcher, its README and licence, and the stand-in
-# suite: a WORD.EXE for every program word and an empty DATOS folder.
+# holds exactly the launcher, its README, LEAME.txt and licence at the top,
+# and the stand-in suite apart in the demo folder (a WORD.EXE for every
+# program word and an empty DATOS folder), with no folder named KORVANTE
+# anywhere, its entries in the order of their names; and unless LEAME.txt
+# is UTF-8 with CR LF line ends (as Notepad shows it) and names
+# KORVANTE_HOME and the demo folder.
 #
-#   cmake -DBUILD_DIR=... -DVERSION=... -DWORDS="ABACO;..." -P check_release_zip.cmake
+#   cmake -DSOURCE_DIR=... -DBUILD_DIR=... -DVERSION=... -DDEMO=... -DWORDS="ABACO;..." -P check_release_zip.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(out ${BUILD_DIR}/release-check)
 file(REMOVE_RECURSE ${out})
-execute_process(COMMAND ${CMAKE_CPACK_COMMAND} -G ZIP -B ${out} WORKING_DIRECTORY ${BUILD_DIR}
+execute_process(COMMAND ${SOURCE_DIR}/packaging/make-zip ${BUILD_DIR} ${out}
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 set(zip ${out}/korvante-${VERSION}-win64.zip)
 if(NOT result EQUAL 0 OR NOT EXISTS ${zip})
-  message(FATAL_ERROR "cpack did not make ${zip}:\n${output}")
+  message(FATAL_ERROR "packaging/make-zip did not make ${zip}:\n${output}")
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${zip} OUTPUT_VARIABLE listing RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
@@ -19,17 +23,71 @@ if(NOT result EQUAL 0)
 endif()
 string(REGEX REPLACE "\n$" "" listing "${listing}")
 string(REPLACE "\n" ";" entries "${listing}")
-list(SORT entries)
+set(in_order ${entries})
+list(SORT in_order)
+if(NOT entries STREQUAL in_order)
+  message(FATAL_ERROR "${zip} does not hold its entries in the order of their names:\n${listing}")
+endif()
 
 set(top korvante-${VERSION}-win64)
-set(expected ${top}/KORVANTE/ ${top}/KORVANTE/DATOS/ ${top}/LICENSE ${top}/README.md ${top}/korvante.exe)
+set(expected ${top}/ ${top}/${DEMO}/ ${top}/${DEMO}/DATOS/ ${top}/LEAME.txt ${top}/LICENSE ${top}/README.md
+             ${top}/korvante.exe)
 foreach(word IN LISTS WORDS)
-  list(APPEND expected ${top}/KORVANTE/${word}.EXE)
+  list(APPEND expected ${top}/${DEMO}/${word}.EXE)
 endforeach()
 list(SORT expected)
 if(NOT entries STREQUAL expected)
   string(REPLACE ";" "\n  " entries "${entries}")
   string(REPLACE ";" "\n  " expected "${expected}")
   message(FATAL_ERROR "${zip} holds\n  ${entries}\nwhere it should hold\n  ${expected}")
+endif()
+foreach(entry IN LISTS entries)
+  if(entry MATCHES "(^|/)KORVANTE/")
+    message(FATAL_ERROR "${zip} holds a folder named KORVANTE: ${entry}")
+  endif()
+endforeach()
+
+# LEAME.txt as a user unpacks it.
+set(unpacked ${out}/unpacked)
+file(MAKE_DIRECTORY ${unpacked})
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${zip} ${top}/LEAME.txt WORKING_DIRECTORY ${unpacked}
+                RESULT_VARIABLE result)
+file(READ ${unpacked}/${top}/LEAME.txt leame)
+set(faults "")
+# Line ends are looked at byte by byte, "0d 0a " for CR LF (file(READ)
+# drops the CRs of a text): every space falls after a byte, so a match
+# never straddles two.
+file(READ ${unpacked}/${top}/LEAME.txt leame_bytes HEX)
+string(REGEX REPLACE "(..)" "\\1 " leame_bytes "${leame_bytes}")
+string(REPLACE "0d 0a " "" without_crlf "${leame_bytes}")
+string(FIND "${without_crlf}" "0a " lone_lf)
+string(FIND "${without_crlf}" "0d " lone_cr)
+if(without_crlf STREQUAL leame_bytes OR NOT lone_lf EQUAL -1 OR NOT lone_cr EQUAL -1)
+  string(APPEND faults "\n  its line ends are not all CR LF")
+endif()
+if(NOT leame_bytes MATCHES "0d 0a $")
+  string(APPEND faults "\n  its last line has no line end")
+endif()
+# Lines for an 80-column window: at most 100 bytes, accented letters
+# taking two. (A ";" would split the list of lines.)
+string(REPLACE ";" "," leame_lines "${leame}")
+string(REGEX MATCHALL "[^\n]*\n" leame_lines "${leame_lines}")
+foreach(line IN LISTS leame_lines)
+  string(LENGTH "${line}" bytes)
+  if(bytes GREATER 100)
+    string(APPEND faults "\n  a line too long for an 80-column window: ${line}")
+  endif()
+endforeach()
+foreach(name IN ITEMS KORVANTE_HOME korvante.exe ${DEMO} "\\KORVANTE")
+  string(FIND "${leame}" "${name}" at)
+  if(at EQUAL -1)
+    string(APPEND faults "\n  it does not name ${name}")
+  endif()
+endforeach()
+if(leame MATCHES "@[A-Z_]+@")
+  string(APPEND faults "\n  it holds a value the build did not put in: ${CMAKE_MATCH_0}")
+endif()
+if(faults)
+  message(FATAL_ERROR "LEAME.txt in ${zip}:${faults}")
 endif()
 message(STATUS "${zip}: ${listing}")
