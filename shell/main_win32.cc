@@ -1,5 +1,4 @@
 #include <windows.h>
-#include <shellapi.h>
 
 #include <optional>
 #include <string>
@@ -25,12 +24,9 @@ std::optional<std::string> current_directory() {
 // The arguments as Windows programs split their command line; the
 // program's own name left out.
 std::vector<std::string> arguments() {
-  int count = 0;
-  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count);
-  std::vector<std::string> args;
-  for (int i = 1; argv != nullptr && i < count; ++i) args.push_back(korvante::platform::narrow(argv[i]));
-  if (argv != nullptr) LocalFree(argv);
-  return args;
+  std::vector<std::string> words = korvante::platform::command_line_words();
+  if (!words.empty()) words.erase(words.begin());
+  return words;
 }
 
 // The suite's programs read their arguments in the system's ANSI code page.

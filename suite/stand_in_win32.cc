@@ -4,7 +4,6 @@
 // services, so that they meet the console as the launcher's do. The build
 // lays the suite out as copies, so the tool only tells its version.
 #include <windows.h>
-#include <shellapi.h>
 
 #include "console/output.h"
 #include "console/services.h"
@@ -29,11 +28,7 @@ void usage() {
 }
 
 std::vector<std::string> arguments() {
-  int count = 0;
-  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count);
-  std::vector<std::string> args;
-  for (int i = 0; argv != nullptr && i < count; ++i) args.push_back(platform::narrow(argv[i]));
-  if (argv != nullptr) LocalFree(argv);
+  std::vector<std::string> args = platform::command_line_words();
   if (args.empty()) args.emplace_back();
   args[0] = windows_program_word(args[0]);
   return args;

@@ -45,7 +45,7 @@ add_test(NAME dialogue_tests COMMAND dialogue_tests)
 # The Win32 services against real processes and files; probe.exe is the
 # program they start, and the one that runs them without a console.
 add_executable(probe windows/probe.cc)
-target_link_libraries(probe PRIVATE korvante_services shell32)
+target_link_libraries(probe PRIVATE korvante_services)
 add_executable(win32_services_tests windows/win32_services_test.cc)
 target_link_libraries(win32_services_tests PRIVATE korvante_services GTest::gtest_main)
 add_dependencies(win32_services_tests probe argv_echo)

@@ -1,3 +1,6 @@
+#include <windows.h>
+#include <shellapi.h>
+
 #include <atomic>
 #include <optional>
 
@@ -56,6 +59,15 @@ std::wstring platform::wide(std::string_view text) {
 
 std::string platform::narrow(std::wstring_view text) {
   return utf8_from_utf16(std::u16string(text.begin(), text.end()));
+}
+
+std::vector<std::string> platform::command_line_words() {
+  int count = 0;
+  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> words;
+  for (int i = 0; argv != nullptr && i < count; ++i) words.push_back(narrow(argv[i]));
+  if (argv != nullptr) LocalFree(argv);
+  return words;
 }
 
 std::optional<std::string> platform::environment_value(const wchar_t* name) {

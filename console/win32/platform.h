@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/ansi_text.h"
 
@@ -31,6 +32,10 @@ bool has_ansi_form(std::string_view text);
 // redirected standard input or the information file's: UTF-8 as it is,
 // else read in the ANSI code page (outside_text_lines).
 std::function<std::string(std::string_view bytes, bool cut_short)> outside_text();
+
+// The words of this program's command line as Windows programs split it
+// (CommandLineToArgvW), its own name first, in UTF-8.
+std::vector<std::string> command_line_words();
 
 // The value of an environment variable; nothing when it is unset.
 std::optional<std::string> environment_value(const wchar_t* name);

@@ -6,7 +6,6 @@
 // Its mode is its first argument, or, started by the launcher (whose first
 // argument is the launch tag), the value of KORVANTE_PROBE.
 #include <windows.h>
-#include <shellapi.h>
 
 #include <cstdlib>
 #include <optional>
@@ -56,16 +55,6 @@ std::string rest_of_input() {
     }
   }
   return rest;
-}
-
-// The words this program was started with, as its C runtime would split them.
-std::vector<std::string> own_arguments() {
-  int count = 0;
-  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count);
-  std::vector<std::string> words;
-  for (int i = 0; argv != nullptr && i < count; ++i) words.push_back(platform::narrow(argv[i]));
-  if (argv != nullptr) LocalFree(argv);
-  return words;
 }
 
 // `text` with each \xNN written as the byte it names, so that a mode's
@@ -201,7 +190,7 @@ int run(const std::string& mode, const std::string& argument) {
   // In AEDAT's place (tag, data folder, file name, ...): the information
   // file holds exactly the bytes given.
   if (mode == "leaves-info") {
-    const std::vector<std::string> words = own_arguments();
+    const std::vector<std::string> words = platform::command_line_words();
     if (words.size() < 4 || !write_file(words[2] + words[3], unescaped(argument))) return 3;
     return 0;
   }
