@@ -2,7 +2,7 @@
 // line. The suite's programs refuse to run without it, so that they are
 // started from the menu and not by hand. It is chosen when the launcher is
 // built (KORVANTE_LAUNCH_TAG), and checked then: two characters, each
-// outside ASCII, neither a blank nor a control character.
+// outside ASCII, neither a blank, a control character nor an invisible one.
 #pragma once
 
 #include <string_view>

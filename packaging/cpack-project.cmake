@@ -1,5 +1,5 @@
-# Read by cpack, for every package it makes (the Debian package, the
-# Windows zip).
+# Read by cpack when it makes the Debian package (the Windows zip is
+# packaging/make-zip's, which takes its time from the commit itself).
 
 # Every date inside a package is the last commit's (SOURCE_DATE_EPOCH, as
 # reproducible builds take it), unless the builder gives one: the same
@@ -18,8 +18,7 @@ endif()
 
 # The manual pages name the stand-in's installed path, so a Debian package
 # must be built from a tree configured for the prefix it installs to.
-if(CPACK_GENERATOR STREQUAL "DEB" AND
-   NOT CPACK_KORVANTE_CONFIGURED_PREFIX STREQUAL CPACK_PACKAGING_INSTALL_PREFIX)
+if(NOT CPACK_KORVANTE_CONFIGURED_PREFIX STREQUAL CPACK_PACKAGING_INSTALL_PREFIX)
   message(FATAL_ERROR
     "The build is configured for ${CPACK_KORVANTE_CONFIGURED_PREFIX} but the package installs "
     "into ${CPACK_PACKAGING_INSTALL_PREFIX}: configure with "
