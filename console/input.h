@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "console/line_reader.h"
+#include "text/line_reader.h"
 
 namespace korvante {
 

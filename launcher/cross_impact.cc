@@ -6,7 +6,7 @@
 #include "console/input.h"
 #include "console/output.h"
 #include "console/screen.h"
-#include "console/text.h"
+#include "text/text.h"
 #include "launcher/command_line.h"
 #include "launcher/failure_text.h"
 #include "launcher/name_rules.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdio>
 
-#include "console/text.h"
+#include "text/text.h"
 
 namespace korvante {
 

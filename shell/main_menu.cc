@@ -5,7 +5,7 @@
 #include "console/input.h"
 #include "console/output.h"
 #include "console/screen.h"
-#include "console/text.h"
+#include "text/text.h"
 #include "shell/selection.h"
 
 namespace korvante {

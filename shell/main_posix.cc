@@ -18,7 +18,7 @@ std::optional<std::string> current_directory() {
 }
 
 const korvante::Platform posix = {
-    korvante::suite_root,
+    korvante::posix_suite_root,
     korvante::posix_suite,
     false,
     {"/KORVANTE", "-h, --help", "man korvante (en español: man -L es korvante) y man 7 korvante-suite"},

@@ -7,7 +7,7 @@
 #include "console/services.h"
 #include "console/win32/platform.h"
 #include "shell/entry.h"
-#include "shell/windows_suite_root.h"
+#include "shell/suite_root.h"
 
 namespace {
 // Nothing when it cannot be had.

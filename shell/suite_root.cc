@@ -4,18 +4,6 @@
 
 namespace korvante {
 
-std::optional<std::string> suite_root(const char* home, std::optional<std::string_view> current_directory) {
-  std::string root = home == nullptr || *home == '\0' ? "/KORVANTE" : home;
-  if (root.front() != '/') {
-    if (!current_directory) return std::nullopt;
-    std::string base(*current_directory);
-    while (!base.empty() && base.back() == '/') base.pop_back();
-    root = base + "/" + root;
-  }
-  while (!root.empty() && root.back() == '/') root.pop_back();
-  return root;
-}
-
 std::string unknown_suite_root_refusal(std::string_view home) {
   return "korvante: KORVANTE_HOME da la carpeta de la suite «" + printable(home) +
          "» a partir de la carpeta actual, y la carpeta actual no se puede conocer (¿se ha borrado?). "

@@ -1,4 +1,5 @@
-// Where the suite lives.
+// Where the suite lives: the root each platform takes from KORVANTE_HOME,
+// and why the launcher may refuse it.
 #pragma once
 
 #include <optional>
@@ -13,7 +14,18 @@ namespace korvante {
 // a relative value when the current directory cannot be had (it was
 // removed, say): taking it from "/" instead would run another suite's
 // programs.
-std::optional<std::string> suite_root(const char* home, std::optional<std::string_view> current_directory);
+std::optional<std::string> posix_suite_root(const char* home, std::optional<std::string_view> current_directory);
+
+// The same on Windows, from the current directory as GetCurrentDirectory
+// gives it: "\KORVANTE", on the current drive, when unset or empty;
+// otherwise the value made absolute against the current directory ("x",
+// ".\x", "..\x"; "C:x" against the current directory when it is on drive
+// C, else against "C:\"), "/" read as "\", "." and ".." segments and
+// repeated separators folded away as Windows folds them, no trailing
+// separator ("" stands for "\", "C:" for "C:\"). Rooted values ("\x",
+// "C:\x", "\\server\share\x") keep their root. Nothing for a value that
+// is not rooted when the current directory cannot be had.
+std::optional<std::string> windows_suite_root(const char* home, std::optional<std::string_view> current_directory);
 
 // The launcher's exit status when it refuses its suite root.
 inline constexpr int refused_suite_root_status = 2;

@@ -17,8 +17,8 @@
 #include "console/output.h"
 #include "console/posix/platform.h"
 #include "console/posix/system_error_text.h"
-#include "console/program_lookup.h"
-#include "console/words.h"
+#include "console/posix/program_lookup.h"
+#include "text/words.h"
 
 extern char** environ;
 

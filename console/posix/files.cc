@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <string_view>
 
-#include "console/line_reader.h"
+#include "text/line_reader.h"
 
 namespace korvante {
 

@@ -7,10 +7,10 @@
 #include "console/output.h"
 #include "console/win32/platform.h"
 #include "console/win32/system_error_text.h"
-#include "console/windows_command_line.h"
-#include "console/windows_exit_code.h"
-#include "console/windows_program_lookup.h"
-#include "console/words.h"
+#include "console/win32/command_line.h"
+#include "console/win32/exit_code.h"
+#include "console/win32/program_lookup.h"
+#include "text/words.h"
 
 namespace korvante {
 

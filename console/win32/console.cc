@@ -4,10 +4,10 @@
 #include <atomic>
 #include <optional>
 
-#include "console/utf16.h"
+#include "text/utf16.h"
 #include "console/win32/platform.h"
-#include "console/windows_exit_code.h"
-#include "console/windows_interrupt.h"
+#include "console/win32/exit_code.h"
+#include "console/win32/interrupt.h"
 
 namespace korvante {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "console/line_reader.h"
+#include "text/line_reader.h"
 #include "console/win32/platform.h"
 
 namespace korvante {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "console/utf16_input.h"
+#include "console/win32/console_input.h"
 #include "console/win32/platform.h"
 
 namespace korvante {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "console/text.h"
+#include "text/text.h"
 #include "console/win32/platform.h"
 #include "console/win32/system_error_text.h"
 

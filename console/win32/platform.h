@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/ansi_text.h"
+#include "console/win32/ansi_text.h"
 
 namespace korvante::platform {
 

@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "launcher/launch_tag.h"
-#include "suite/layout.h"
-#include "suite/trace.h"
+#include "stand_in/layout.h"
+#include "stand_in/trace.h"
 #include "tests/e2e/pty_terminal.h"
 
 namespace korvante::e2e_support {

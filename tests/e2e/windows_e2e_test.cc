@@ -5,9 +5,9 @@
 // is tested on the line reader (tests/unit/utf16_input_test.cc).
 #include <map>
 
-#include "console/utf16.h"
+#include "text/utf16.h"
 #include "tests/e2e/launcher_fixture.h"
-#include "tests/unit/code_page_1252.h"
+#include "tests/support/code_page_1252.h"
 
 namespace korvante::e2e_support {
 namespace {

@@ -41,12 +41,12 @@
 #include <vector>
 
 #include "console/files.h"
-#include "console/line_reader.h"
-#include "console/words.h"
-#include "console/text.h"
+#include "text/line_reader.h"
+#include "text/words.h"
+#include "text/text.h"
 #include "launcher/launch_tag.h"
 #include "shell/main_loop.h"
-#include "tests/fakes/fake_console.h"
+#include "tests/support/fake_console.h"
 
 namespace {
 

@@ -1,0 +1,64 @@
+#include "console/win32/ansi_text.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "text/text.h"
+#include "text/utf16.h"
+
+namespace korvante {
+
+namespace {
+
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+
+// How many bytes at the end of `bytes` begin a UTF-8 character that the
+// end cuts: a lead byte followed by fewer continuation bytes than it needs.
+std::size_t cut_character_bytes(std::string_view bytes) {
+  for (std::size_t back = 1; back <= std::min<std::size_t>(3, bytes.size()); ++back) {
+    const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+    if (byte >= 0x80 && byte <= 0xBF) continue;
+    const std::size_t needed = byte >= 0xF5 ? 0 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 ? 2 : 0;
+    return needed > back ? back : 0;
+  }
+  return 0;
+}
+
+}  // namespace
+
+AnsiCodePage single_byte_code_page(const std::array<char16_t, 128>& upper) {
+  const auto decode = [upper](std::string_view bytes) -> std::optional<std::u16string> {
+    std::u16string text;
+    for (const char c : bytes) {
+      const auto byte = static_cast<unsigned char>(c);
+      const char16_t unit = byte < 0x80 ? byte : upper[byte - 0x80];
+      if (unit == 0 && byte != 0) return std::nullopt;
+      text += unit;
+    }
+    return text;
+  };
+  const auto represents = [upper](std::u16string_view text) {
+    return std::all_of(text.begin(), text.end(), [&](char16_t unit) {
+      return unit < 0x80 || (unit != 0 && std::find(upper.begin(), upper.end(), unit) != upper.end());
+    });
+  };
+  return {decode, represents};
+}
+
+std::string utf8_from_outside(std::string_view bytes, const AnsiCodePage& ansi, bool cut_short) {
+  const std::string_view whole = cut_short ? bytes.substr(0, bytes.size() - cut_character_bytes(bytes)) : bytes;
+  if (is_valid_utf8(whole)) return std::string(whole);
+  const std::optional<std::u16string> decoded = ansi.decode(bytes);
+  return decoded ? utf8_from_utf16(*decoded) : std::string(bytes);
+}
+
+std::function<std::string(std::string_view bytes, bool cut_short)> outside_text_lines(AnsiCodePage ansi) {
+  return [ansi = std::move(ansi), first = true](std::string_view bytes, bool cut_short) mutable {
+    if (std::exchange(first, false) && bytes.starts_with(byte_order_mark)) bytes.remove_prefix(byte_order_mark.size());
+    return utf8_from_outside(bytes, ansi, cut_short);
+  };
+}
+
+bool has_ansi_form(std::string_view text, const AnsiCodePage& ansi) { return ansi.represents(utf16_from_utf8(text)); }
+
+}  // namespace korvante

@@ -1,0 +1,74 @@
+// The stand-in for the suite's method programs: one program installed under
+// every program word. It checks the launch tag, records how it was started
+// when KORVANTE_TRACE names a file, and does the least the launcher relies
+// on, saying in one line what it did. Under its own name it is the suite's
+// tool.
+#include "stand_in/stand_in.h"
+
+#include "console/input.h"
+#include "launcher/launch_tag.h"
+#include "stand_in/outputs.h"
+#include "stand_in/trace.h"
+
+namespace korvante::stand_in {
+
+namespace {
+
+// AEDAT names the study: it asks for the name and leaves it on the first
+// line of the information file it is told to write.
+int run_aedat(const std::vector<std::string>& args) {
+  if (args.size() < 4) {
+    say("AEDAT: faltan la carpeta de datos y el archivo de información\n");
+    return 2;
+  }
+  say("Nombre del estudio : ");
+  std::string name;
+  if (read_line(name, 200) == LineRead::ended) {
+    say("\nAEDAT: sin nombre de estudio, nada escrito\n");
+    return 1;
+  }
+  const std::string path = args[2] + args[3];
+  if (!write_file(path, name + "\n")) {
+    say("AEDAT: no puedo escribir " + path + "\n");
+    return 1;
+  }
+  say("AEDAT: estudio " + name + " anotado en " + path + "\n");
+  return 0;
+}
+
+int run_program(const Program& program, const std::vector<std::string>& args) {
+  std::string written;
+  for (const std::string& path : output_paths(program, args)) {
+    if (!write_file(path, std::string(program.word) + " (sustituto)\n")) {
+      say(std::string(program.word) + ": no puedo escribir " + path + "\n");
+      return 1;
+    }
+    written += " " + path;
+  }
+  say(std::string(program.word) + ": " +
+      (written.empty() ? std::string(program.what) + " (sustituto)" : "escrito" + written) + "\n");
+  return 0;
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& args) {
+  const std::string& word = args.at(0);
+  if (word == own_name) return run_as_tool(args);
+  append_trace(encode_trace_record(args));
+
+  if (word == "DOC") {
+    say("DOC: documentación de los programas de Korvante (sustituto)\n");
+    return 0;
+  }
+  if (args.size() < 2 || args[1] != launch_tag) {
+    say(word + ": se lanza solo desde el menú de Korvante\n");
+    return 2;
+  }
+  if (word == "AEDAT") return run_aedat(args);
+  if (const Program* program = program_of(word)) return run_program(*program, args);
+  say(word + ": programa desconocido\n");
+  return 2;
+}
+
+}  // namespace korvante::stand_in

@@ -1,0 +1,231 @@
+// A program for the tests of the Win32 services to start: it ends as it is
+// told, crashes, takes or sends the interrupt keys, says a line and writes
+// nothing, leaves an information file of the bytes it is given, uses the
+// console services with whatever standard streams it was given, or acts as
+// one of the suite's older programs, which know only the ANSI code page.
+// Its mode is its first argument, or, started by the launcher (whose first
+// argument is the launch tag), the value of KORVANTE_PROBE.
+#include <windows.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/input.h"
+#include "console/output.h"
+#include "console/screen.h"
+#include "console/services.h"
+#include "console/win32/platform.h"
+#include "console/win32/exit_code.h"
+#include "stand_in/outputs.h"
+#include "stand_in/program_word.h"
+#include "stand_in/trace.h"
+
+namespace {
+
+using namespace korvante;
+
+volatile LONG interrupted = 0;
+
+// What Windows does to a program that takes no care of the interrupt keys
+// (Wine's own default ends it with status 0 instead).
+BOOL WINAPI end_as_windows_does(DWORD event) {
+  if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) ExitProcess(status_control_c_exit);
+  return FALSE;
+}
+
+BOOL WINAPI keep_going(DWORD event) {
+  if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
+  InterlockedExchange(&interrupted, 1);
+  return TRUE;
+}
+
+LONG WINAPI no_debugger(EXCEPTION_POINTERS*) { return EXCEPTION_EXECUTE_HANDLER; }
+
+// The rest of standard input, as a program after the launcher reads it,
+// with its line ends written out as \r and \n.
+std::string rest_of_input() {
+  std::string rest;
+  char chunk[256];
+  DWORD got = 0;
+  while (ReadFile(GetStdHandle(STD_INPUT_HANDLE), chunk, sizeof chunk, &got, nullptr) && got > 0) {
+    for (DWORD i = 0; i < got; ++i) {
+      rest += chunk[i] == '\r' ? std::string("\\r") : chunk[i] == '\n' ? std::string("\\n") : std::string(1, chunk[i]);
+    }
+  }
+  return rest;
+}
+
+// `text` with each \xNN written as the byte it names, so that a mode's
+// argument can hold any byte, a NUL and a CR included.
+std::string unescaped(const std::string& text) {
+  std::string bytes;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text.compare(at, 2, "\\x") == 0 && at + 4 <= text.size()) {
+      bytes += static_cast<char>(std::strtoul(text.substr(at + 2, 2).c_str(), nullptr, 16));
+      at += 3;
+    } else {
+      bytes += text[at];
+    }
+  }
+  return bytes;
+}
+
+// Writes `content` as the whole of the file at `path`.
+bool write_file(const std::string& path, const std::string& content) {
+  const HANDLE file = CreateFileW(platform::wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  const bool written = platform::write_all(file, content.data(), content.size());
+  return CloseHandle(file) != 0 && written;
+}
+
+// Starts this program again, in the same console, without waiting for it.
+void start_again(const std::wstring& arguments) {
+  wchar_t self[MAX_PATH];
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  std::wstring line = L"probe " + arguments;
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  // Its mode is the one given here, whatever the launcher's programs get.
+  SetEnvironmentVariableW(L"KORVANTE_PROBE", nullptr);
+  if (CreateProcessW(self, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+  }
+}
+
+// Writes `content` to the file at the ANSI path `path`, as an ANSI program does.
+void write_ansi_file(const std::string& path, const std::string& content) {
+  const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  DWORD written = 0;
+  WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+// `text` in the ANSI code page.
+std::string in_ansi(const std::string& text) {
+  const std::wstring wide = platform::wide(text);
+  std::string bytes(wide.size() * 2, '\0');
+  bytes.resize(static_cast<std::size_t>(WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()),
+                                                            bytes.data(), static_cast<int>(bytes.size()), nullptr,
+                                                            nullptr)));
+  return bytes;
+}
+
+// One of the suite's older programs: its arguments are the C runtime's
+// argv, in the ANSI code page, and so are the names of the files it opens.
+// It records those words in the trace as it read them; as AEDAT it writes
+// `study` in the ANSI code page, with CR LF, as the information file's first
+// line; as another program, the files the stand-in would write.
+int run_as_ansi_program(int argc, char** argv, const std::string& study) {
+  std::vector<std::string> words(argv, argv + argc);
+  if (words.size() < 4) return 2;
+  words[0] = windows_program_word(words[0]);
+  if (const std::optional<std::string> trace = platform::environment_value(L"KORVANTE_TRACE"); trace && !trace->empty()) {
+    const HANDLE file = CreateFileW(platform::wide(*trace).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+      const std::string record = encode_trace_record(words);
+      DWORD written = 0;
+      WriteFile(file, record.data(), static_cast<DWORD>(record.size()), &written, nullptr);
+      CloseHandle(file);
+    }
+  }
+  if (words[0] == "AEDAT") {
+    write_ansi_file(words[2] + words[3], in_ansi(study) + "\r\n");
+  } else if (const stand_in::Program* program = stand_in::program_of(words[0])) {
+    for (const std::string& path : stand_in::output_paths(*program, words)) write_ansi_file(path, "ANSI\r\n");
+  }
+  return 0;
+}
+
+int run(const std::string& mode, const std::string& argument) {
+  if (mode == "exit") ExitProcess(static_cast<UINT>(std::strtoul(argument.c_str(), nullptr, 0)));
+  if (mode == "crash") {
+    SetUnhandledExceptionFilter(no_debugger);
+    *static_cast<volatile int*>(nullptr) = 1;
+  }
+  start_services("");
+  std::string line;
+  if (mode == "services") {
+    clear_screen();
+    move_cursor(1, 1);
+    print("ñandú\n┌─┐\n");
+    if (read_line(line, 19) != LineRead::ended) print("leído «" + line + "»\n");
+    print("resto «" + rest_of_input() + "»\n");
+    print_error("aviso\n");
+    exit_program(3);
+  }
+  if (mode == "waits-for-interrupt") {
+    SetConsoleCtrlHandler(end_as_windows_does, TRUE);
+    print("esperando\n");
+    Sleep(30000);
+    return 9;
+  }
+  if (mode == "sends-interrupt") {
+    SetConsoleCtrlHandler(end_as_windows_does, TRUE);
+    print("enviando\n");
+    GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0);
+    Sleep(30000);
+    return 9;
+  }
+  if (mode == "catches-interrupt") {
+    SetConsoleCtrlHandler(keep_going, TRUE);
+    print("listo\n");
+    if (argument == "send") GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0);
+    const LineRead read = read_line(line, 50);
+    if (interrupted) print("atrapado\n");
+    if (read != LineRead::ended) print("leido " + line + "\n");
+    exit_program(0);
+  }
+  // A program that fails on its own: it says so and writes nothing.
+  if (mode == "says") {
+    print(argument + "\n");
+    return 1;
+  }
+  // In AEDAT's place (tag, data folder, file name, ...): the information
+  // file holds exactly the bytes given.
+  if (mode == "leaves-info") {
+    const std::vector<std::string> words = platform::command_line_words();
+    if (words.size() < 4 || !write_file(words[2] + words[3], unescaped(argument))) return 3;
+    return 0;
+  }
+  // Leaves the console's input with no line editing, no echo, no Ctrl-C.
+  if (mode == "leaves-console-raw") {
+    SetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), 0);
+    print("crudo\n");
+    return 0;
+  }
+  // Sends the interrupt keys to the console a while after it has ended.
+  if (mode == "interrupt-later") {
+    start_again(L"interrupt-after");
+    return 0;
+  }
+  if (mode == "interrupt-after") {
+    SetConsoleCtrlHandler(keep_going, TRUE);
+    Sleep(1500);
+    GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0);
+    Sleep(500);
+    return 0;
+  }
+  print("probe: modo desconocido «" + mode + "»\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string mode = argc > 1 ? argv[1] : "";
+  std::string argument = argc > 2 ? argv[2] : "";
+  if (const std::optional<std::string> given = platform::environment_value(L"KORVANTE_PROBE"); given && !given->empty()) {
+    const std::size_t blank = given->find(' ');
+    mode = given->substr(0, blank);
+    argument = blank == std::string::npos ? "" : given->substr(blank + 1);
+  }
+  if (mode == "ansi") return run_as_ansi_program(argc, argv, argument);
+  exit_program(run(mode, argument));
+}
