@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/characters.h"
+
 namespace korvante {
 
 enum class NameFault {
@@ -39,12 +41,5 @@ struct NameRules {
 // The first fault of `name` under `rules`, or nothing when it is usable.
 // An empty name is reported as such; callers that accept one skip it.
 std::optional<NameFault> name_fault(std::string_view name, const NameRules& rules);
-
-// Whether `text` holds a control character: C0, DEL, or C1 in UTF-8.
-bool has_control_character(std::string_view text);
-
-// `text` with every control character written as \xNN, so that it can be
-// shown without the terminal acting on it.
-std::string printable(std::string_view text);
 
 }  // namespace korvante

@@ -1,6 +1,6 @@
 #include "shell/suite_root.h"
 
-#include "launcher/name_rules.h"
+#include "text/characters.h"
 
 namespace korvante {
 
@@ -13,8 +13,8 @@ std::string unknown_suite_root_refusal(std::string_view home) {
 std::optional<std::string> suite_root_refusal(std::string_view root) {
   // Only what would split or reach the terminal matters here: separators
   // and the other characters of a path are the root's own.
+  if (!has_blank_or_control(root)) return std::nullopt;
   const bool control = has_control_character(root);
-  if (!control && root.find(' ') == std::string_view::npos) return std::nullopt;
   return "korvante: KORVANTE_HOME da la carpeta de la suite «" + printable(root) + "», que contiene " +
          (control ? "un carácter de control" : "un blanco") +
          ": no llegaría a los programas como una sola palabra. Elija otra carpeta.\n";

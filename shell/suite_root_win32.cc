@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "text/text.h"
+
 namespace korvante {
 
 namespace {
@@ -15,7 +17,7 @@ bool has_drive(std::string_view path) {
   return path.size() >= 2 && is_drive_letter(path[0]) && path[1] == ':';
 }
 
-bool same_drive(char a, char b) { return (a | 0x20) == (b | 0x20); }
+bool same_drive(char a, char b) { return ascii_upper(a) == ascii_upper(b); }
 
 // A path split as Windows reads it: the root it hangs from ("C:", "" for the
 // current drive, "\\server\share" for a share) and the folder names below.

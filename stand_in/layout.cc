@@ -3,25 +3,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "text/characters.h"
+
 namespace korvante {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// What the launcher cannot hand its programs as one word, or would echo
-// raw to the terminal: a blank, C0 controls, DEL, and C1 controls in UTF-8.
-bool unfit_for_a_root(std::string_view path) {
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(path[i]);
-    if (byte <= 0x20 || byte == 0x7F) return true;
-    if (byte == 0xC2 && i + 1 < path.size()) {
-      const auto next = static_cast<unsigned char>(path[i + 1]);
-      if (next >= 0x80 && next <= 0x9F) return true;
-    }
-  }
-  return false;
-}
 
 std::string absolute_root(std::string_view root, const std::string& current_directory) {
   fs::path path(root);
@@ -67,7 +55,8 @@ SuiteLayout lay_out_suite(std::string_view root, const std::string& current_dire
     layout.refusals.push_back("Falta la carpeta de la suite");
     return layout;
   }
-  if (unfit_for_a_root(layout.root)) {
+  // The launcher would refuse it as KORVANTE_HOME.
+  if (has_blank_or_control(layout.root)) {
     layout.refusals.push_back(
         "La carpeta de la suite tiene un blanco o un carácter de control: "
         "no sirve como KORVANTE_HOME");

@@ -4,10 +4,20 @@
 
 namespace korvante {
 
-void upper_case_in_place(std::string& text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+bool equal_ignoring_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (ascii_upper(a[i]) != ascii_upper(b[i])) return false;
   }
+  return true;
+}
+
+bool ends_with_ignoring_case(std::string_view name, std::string_view ending) {
+  return name.size() > ending.size() && equal_ignoring_case(name.substr(name.size() - ending.size()), ending);
+}
+
+void upper_case_in_place(std::string& text) {
+  for (char& c : text) c = ascii_upper(c);
 }
 
 std::optional<int> parse_decimal(std::string_view text) {

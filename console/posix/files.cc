@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "text/line_reader.h"
+#include "text/text.h"
 
 namespace korvante {
 
@@ -67,24 +68,13 @@ PathKind examine_path(const std::string& path) {
   return PathKind::readable_file;
 }
 
-namespace {
-bool same_ignoring_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-}  // namespace
-
 std::string find_ignoring_case(const std::string& folder, const std::string& name) {
   DIR* dir = opendir(folder.c_str());
   if (dir == nullptr) return folder + name;
   std::string best;
   while (const dirent* entry = readdir(dir)) {
     const std::string_view candidate = entry->d_name;
-    if (!same_ignoring_case(candidate, name)) continue;
+    if (!equal_ignoring_case(candidate, name)) continue;
     if (candidate == name) {
       best = name;
       break;

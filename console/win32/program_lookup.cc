@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "text/text.h"
+
 namespace korvante {
 
 namespace {
@@ -10,23 +12,12 @@ namespace {
 // The extensions CreateProcess can start, in the order Windows tries them.
 constexpr std::array<std::string_view, 4> startable_extensions = {".COM", ".EXE", ".BAT", ".CMD"};
 
-bool equal_ignoring_case(std::string_view a, std::string_view b) {
-  const auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [&](char x, char y) { return fold(x) == fold(y); });
-}
-
-bool ends_in(std::string_view name, std::string_view extension) {
-  return name.size() > extension.size() &&
-         equal_ignoring_case(name.substr(name.size() - extension.size()), extension);
-}
-
 bool ends_in_startable_extension(std::string_view name) {
   return std::any_of(startable_extensions.begin(), startable_extensions.end(),
-                     [&](std::string_view extension) { return ends_in(name, extension); });
+                     [&](std::string_view extension) { return ends_with_ignoring_case(name, extension); });
 }
 
-bool is_batch_file(std::string_view path) { return ends_in(path, ".BAT") || ends_in(path, ".CMD"); }
+bool is_batch_file(std::string_view path) { return ends_with_ignoring_case(path, ".BAT") || ends_with_ignoring_case(path, ".CMD"); }
 
 std::string joined(std::string_view folder, std::string_view name) {
   std::string path(folder);

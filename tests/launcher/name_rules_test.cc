@@ -92,15 +92,5 @@ TEST(NameRules, WhereProgramsReadAnAnsiCodePageEachCharacterNeedsAFormThere) {
   EXPECT_EQ(name_fault("Ωmega", NameRules::posix), std::nullopt) << "Linux passes the bytes on";
 }
 
-TEST(NameRules, ControlCharactersAreShownEscaped) {
-  EXPECT_EQ(printable("ok ñ"), "ok ñ");
-  EXPECT_EQ(printable("a\x1b[2Jb"), "a\\x1B[2Jb");
-  EXPECT_EQ(printable("\x7f\t"), "\\x7F\\x09");
-  EXPECT_EQ(printable("a\xc2\x9b" "1m"), "a\\xC2\\x9B1m");
-  EXPECT_EQ(printable("\xc2\xa0\xff"), "\xc2\xa0\xff") << "no control, left as it is";
-  EXPECT_TRUE(has_control_character("x\x01"));
-  EXPECT_FALSE(has_control_character("/tmp/ñ/K"));
-}
-
 }  // namespace
 }  // namespace korvante

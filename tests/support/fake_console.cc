@@ -8,6 +8,7 @@
 #include "console/output.h"
 #include "console/screen.h"
 #include "console/services.h"
+#include "text/text.h"
 #include "text/words.h"
 #include "stand_in/outputs.h"
 
@@ -117,16 +118,10 @@ PathKind examine_path(const std::string& path) {
 }
 
 std::string find_ignoring_case(const std::string& folder, const std::string& name) {
-  auto lower = [](std::string text) {
-    for (char& c : text) {
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-  };
   if (the_console.files.count(folder + name) > 0) return folder + name;
   for (const auto& [path, content] : the_console.files) {
     if (path.size() == folder.size() + name.size() && path.starts_with(folder) &&
-        lower(path.substr(folder.size())) == lower(name)) {
+        equal_ignoring_case(path.substr(folder.size()), name)) {
       return path;
     }
   }
