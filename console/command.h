@@ -14,11 +14,20 @@ enum class RunOutcome {
   crashed,       // ended abnormally, by an exception code (Windows)
 };
 
+// What lies at a path where a program is looked for, on either platform
+// (the files the launcher reads have the finer PathKind of files.h).
+enum class Candidate {
+  program,         // a file that can be run
+  not_executable,  // a file without the permission to run it (POSIX only)
+  folder,
+  nothing,         // no entry there, or something else
+};
+
 struct CommandResult {
   RunOutcome outcome = RunOutcome::ran;
   // ran: the exit status; signalled: the signal; crashed: the exception code.
   unsigned status = 0;
-  // cannot_start: why, in Spanish. For "cd": why the folder is unusable.
+  // cannot_start: why, in Spanish.
   std::string reason;
 
   friend bool operator==(const CommandResult&, const CommandResult&) = default;
@@ -32,9 +41,7 @@ struct CommandResult {
 // While it runs, the interrupt keys are the program's: when it ends by
 // SIGINT or SIGQUIT the launcher ends at once by the same signal; when it
 // catches them and goes on, so does the launcher.
-// A first word "cd" only checks that its directory is one: it changes
-// nothing in the launcher, and a folder that is not usable gives status 1
-// and the reason. Output pending is written out first.
+// Output pending is written out first.
 CommandResult run_command(std::string_view command_line);
 
 }  // namespace korvante

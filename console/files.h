@@ -36,6 +36,11 @@ enum class PathKind {
 };
 PathKind examine_path(const std::string& path);
 
+// Why the folder at `path` cannot be the suite's: "no existe", "no es una
+// carpeta", ...; nothing when a folder lies there. The suite's programs are
+// looked up in it, so one that is unusable is said on the first screen.
+std::optional<std::string> folder_refusal(const std::string& path);
+
 // The path of the entry of `folder` (ending in the separator) whose name
 // equals `name` without regard to case: `name` itself when it stands
 // there as given, else the first such entry in byte order. `folder` +

@@ -11,7 +11,7 @@
 namespace korvante {
 
 struct Suite {
-  std::string root;  // the folder the start-up change of directory names
+  std::string root;  // the suite's folder, as it is named to the user
   Folders folders;   // both with their trailing separator
   NameRules names;   // what a root, an expert code or a study name may hold
 };

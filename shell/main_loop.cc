@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/command.h"
+#include "console/files.h"
 #include "console/output.h"
 #include "console/screen.h"
 #include "launcher/launch_tag.h"
@@ -19,13 +19,11 @@ namespace {
 // list ends without a blank), so the documentation runs as a command.
 constexpr std::string_view keyword_list = "ABACO AE SMIC ACOB IGO DELFI DOC";
 
-// The suite's programs are started from their folder's name; one that is
-// missing or not a folder is said at once, on the first screen, with what
-// chooses it.
+// The suite's programs are looked up in its folder; one that cannot be
+// used is said at once, on the first screen, with what chooses it.
 void check_suite_folder(const std::string& root) {
-  const CommandResult cd = run_command("cd " + root);
-  if (cd.outcome != RunOutcome::ran || cd.status != 0) {
-    print("La carpeta de la suite <" + root + "> " + cd.reason + "; la elige KORVANTE_HOME.\n");
+  if (const std::optional<std::string> why = folder_refusal(root)) {
+    print("La carpeta de la suite <" + root + "> " + *why + "; la elige KORVANTE_HOME.\n");
   }
 }
 }  // namespace

@@ -5,9 +5,10 @@
 
 namespace korvante {
 
-// Clears the screen, runs the change of directory to the suite, then shows
-// the menu and runs what it chooses until the user ends or the input ends.
-// The program's exit status.
+// Refuses a suite root that would split or reach the terminal raw; else
+// clears the screen, says so when the suite's folder cannot be used, then
+// shows the menu and runs what it chooses until the user ends or the input
+// ends. The program's exit status.
 int run_launcher(const Suite& suite);
 
 }  // namespace korvante

@@ -57,19 +57,6 @@ Candidate examine(const std::string& path) {
   return access(path.c_str(), X_OK) == 0 ? Candidate::program : Candidate::not_executable;
 }
 
-// The suite's start-up "cd" ran in an interpreter of its own on the
-// original console, so it changes nothing here; it only shows whether the
-// suite's folder is usable.
-CommandResult check_directory(const std::vector<std::string>& words) {
-  if (words.size() < 2) return {};
-  struct stat status {};
-  if (stat(words[1].c_str(), &status) != 0) {
-    return {RunOutcome::ran, 1, platform::spanish_error_text(errno)};
-  }
-  if (!S_ISDIR(status.st_mode)) return {RunOutcome::ran, 1, "no es una carpeta"};
-  return {};
-}
-
 // While a program runs, the interrupt keys are its own: it may catch them
 // to confirm or to save its work, and the launcher must still be there
 // when it goes on.
@@ -154,7 +141,6 @@ CommandResult run_command(std::string_view command_line) {
   flush_output();
   const std::vector<std::string> words = split_words(command_line);
   if (words.empty()) return {};
-  if (words[0] == "cd") return check_directory(words);
 
   const char* search_path = std::getenv("PATH");
   const ProgramLookup lookup =

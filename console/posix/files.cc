@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <string_view>
 
+#include "console/posix/system_error_text.h"
 #include "text/line_reader.h"
 #include "text/text.h"
 
@@ -66,6 +67,13 @@ PathKind examine_path(const std::string& path) {
   if (!file) return PathKind::unreadable;
   close_file(*file);
   return PathKind::readable_file;
+}
+
+std::optional<std::string> folder_refusal(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return platform::spanish_error_text(errno);
+  if (!S_ISDIR(status.st_mode)) return "no es una carpeta";
+  return std::nullopt;
 }
 
 std::string find_ignoring_case(const std::string& folder, const std::string& name) {

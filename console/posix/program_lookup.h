@@ -6,15 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace korvante {
+#include "console/command.h"
 
-// What a candidate path of a lookup names.
-enum class Candidate {
-  program,         // a file that can be run
-  not_executable,  // a file without the permission to run it
-  folder,
-  nothing,         // no entry there, or something else
-};
+namespace korvante {
 
 struct ProgramLookup {
   std::optional<std::string> path;  // the program to start

@@ -18,10 +18,10 @@ namespace {
 
 std::string programs_folder;
 
-LookupKind kind_of(const std::string& path) {
+Candidate kind_of(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(platform::wide(path).c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return LookupKind::nothing;
-  return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? LookupKind::folder : LookupKind::file;
+  if (attributes == INVALID_FILE_ATTRIBUTES) return Candidate::nothing;
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? Candidate::folder : Candidate::program;
 }
 
 // The system's own cmd.exe, never one found along PATH or in the current
@@ -31,22 +31,7 @@ std::string system_cmd_exe() {
   const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
   if (length == 0 || length >= MAX_PATH) return "";
   const std::string path = platform::narrow(std::wstring_view(folder, length)) + "\\cmd.exe";
-  return kind_of(path) == LookupKind::file ? path : "";
-}
-
-// The suite's start-up "cd" ran in an interpreter of its own on the
-// original console, so it changes nothing here; it only shows whether the
-// suite's folder is usable.
-CommandResult check_directory(const std::vector<std::string>& words) {
-  if (words.size() < 2) return {};
-  const DWORD attributes = GetFileAttributesW(platform::wide(words[1]).c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) {
-    const DWORD error = GetLastError();
-    return {RunOutcome::ran, 1,
-            error == ERROR_PATH_NOT_FOUND ? "no existe" : platform::spanish_error_text(error)};
-  }
-  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return {RunOutcome::ran, 1, "no es una carpeta"};
-  return {};
+  return kind_of(path) == Candidate::program ? path : "";
 }
 
 // Starts the launch in this console, with this environment and this
@@ -88,7 +73,6 @@ CommandResult run_command(std::string_view command_line) {
   flush_output();
   const std::vector<std::string> words = split_words(command_line);
   if (words.empty()) return {};
-  if (words[0] == "cd") return check_directory(words);
 
   const std::optional<std::string> path = platform::environment_value(L"PATH");
   const std::optional<std::string> extensions = platform::environment_value(L"PATHEXT");

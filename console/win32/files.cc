@@ -4,6 +4,7 @@
 
 #include "text/line_reader.h"
 #include "console/win32/platform.h"
+#include "console/win32/system_error_text.h"
 
 namespace korvante {
 
@@ -128,6 +129,16 @@ PathKind examine_path(const std::string& path) {
   if (!file) return PathKind::unreadable;
   close_file(*file);
   return PathKind::readable_file;
+}
+
+std::optional<std::string> folder_refusal(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(platform::wide(path).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD error = GetLastError();
+    return error == ERROR_PATH_NOT_FOUND ? "no existe" : platform::spanish_error_text(error);
+  }
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return "no es una carpeta";
+  return std::nullopt;
 }
 
 // The disk is asked for the one entry of that name, which it matches

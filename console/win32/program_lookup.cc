@@ -61,7 +61,7 @@ std::vector<std::string> program_extensions(std::optional<std::string_view> path
 }
 
 WindowsProgramSearch find_windows_program(std::string_view word, const WindowsSearchPlaces& places,
-                                          const std::function<LookupKind(const std::string&)>& kind_of) {
+                                          const std::function<Candidate(const std::string&)>& kind_of) {
   WindowsProgramSearch search;
   if (word.empty()) return search;
   const std::vector<std::string> extensions = program_extensions(places.path_extensions);
@@ -74,14 +74,14 @@ WindowsProgramSearch find_windows_program(std::string_view word, const WindowsSe
       for (const std::string& extension : extensions) candidates.push_back(name + extension);
     }
     for (std::string& candidate : candidates) {
-      const LookupKind kind = kind_of(candidate);
-      if (kind == LookupKind::file) {
+      const Candidate kind = kind_of(candidate);
+      if (kind == Candidate::program) {
         const bool batch = is_batch_file(candidate);
         search.found = WindowsProgram{std::move(candidate), batch};
         search.folder_in_the_way.reset();
         return true;
       }
-      if (kind == LookupKind::folder && !search.folder_in_the_way) search.folder_in_the_way = candidate;
+      if (kind == Candidate::folder && !search.folder_in_the_way) search.folder_in_the_way = candidate;
     }
     return false;
   };

@@ -7,11 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace korvante {
+#include "console/command.h"
 
-// What lies at a path, as far as a program lookup cares (files.h has
-// the finer PathKind of the files the launcher reads).
-enum class LookupKind { nothing, file, folder };
+namespace korvante {
 
 // Where a program word is looked for: the suite's programs folder (ending
 // in "\"), and the values of PATH and PATHEXT when they are set.
@@ -49,6 +47,6 @@ std::vector<std::string> program_extensions(std::optional<std::string_view> path
 // is; any other is tried with each extension added in turn. `kind_of` says
 // what lies at a path; the first file wins.
 WindowsProgramSearch find_windows_program(std::string_view word, const WindowsSearchPlaces& places,
-                                          const std::function<LookupKind(const std::string&)>& kind_of);
+                                          const std::function<Candidate(const std::string&)>& kind_of);
 
 }  // namespace korvante

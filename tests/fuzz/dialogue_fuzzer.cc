@@ -520,12 +520,6 @@ void on_command(const std::string& line) {
   state.end_of_last_run = run_end;
   state.reads_at_last_run = c.reads.size();
 
-  if (c.commands.size() == 1) {
-    check(c.transcript == "{clear}{run cd /K}", "the start-up is not a cleared screen and the change to the suite",
-          c.transcript, "{clear}{run cd /K}");
-    return;
-  }
-
   const std::string_view word = std::string_view(line).substr(0, line.find(' '));
   if (!same_method) state.failures.clear();
   if (const std::optional<std::string> failure = failure_of(word)) state.failures.push_back(*failure);
@@ -759,8 +753,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const int status = korvante::run_launcher(korvante::posix_suite(root));
 
   check(status == 0, "the launcher ended with a status other than 0", std::to_string(status));
-  check(state.commands_checked == c.commands.size() && !c.commands.empty() && c.commands[0] == "cd /K",
-        "the start-up change to the suite is missing", c.commands.empty() ? "" : c.commands[0]);
+  check(state.commands_checked == c.commands.size(), "a command line was run without being checked", "");
+  check(c.transcript.starts_with("{clear}{folder /K}"), "the start-up is not a cleared screen and the suite folder's check",
+        c.transcript.substr(0, 40), "{clear}{folder /K}");
   check(state.next_line == state.next_lines.size(), "the program ended in the middle of a method",
         state.next_line < state.next_lines.size() ? state.next_lines[state.next_line] : "");
   check(c.open_files == 0, "a file is left open", std::to_string(c.open_files));

@@ -189,7 +189,7 @@ TEST(DataSetMethods, OnWindowsTheFoldersAndTheNamesFollowItsRules) {
   const LauncherRun run = run_launcher_on("\n4\nEnergía\n", [](fake::Console&) {}, windows);
   EXPECT_EQ(run.method_commands(),
             (Lines{tagged("ACOBDAT {tag} \\K\\DATOS\\ Energía"), tagged("ACOBMAT {tag} \\K\\DATOS\\ Energía.dta Energía.rsa")}));
-  EXPECT_EQ(run.console.commands.at(0), "cd \\K");
+  EXPECT_TRUE(run.console.transcript.starts_with("{clear}{folder \\K}"));
   // Refused on Windows only: its reserved characters and device names,
   // bytes that no Windows name can hold, and characters that the programs'
   // ANSI code page has no form for; then the same as everywhere.

@@ -57,7 +57,7 @@ TEST(Entry, OtherArgumentsAreIgnoredAndTheMenuRuns) {
        {std::vector<std::string>{}, {"ignorado"}, {"/?"}, {"-help"}, {"--helpme"}, {"-V"}}) {
     const ProgramRun run = run_program_on(arguments);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.console.commands, (std::vector<std::string>{"cd /K"})) << testing::PrintToString(arguments);
+    EXPECT_TRUE(run.console.transcript.starts_with("{clear}{folder /K}")) << testing::PrintToString(arguments);
     EXPECT_EQ(run.console.started, (std::vector<std::string>{"/K/"}));
   }
 }
@@ -68,7 +68,7 @@ TEST(Entry, ASuiteRootThatCannotBeKnownRunsNothing) {
   EXPECT_EQ(run.console.transcript, "{error " + unknown_suite_root_refusal("S") + "}");
   EXPECT_TRUE(run.console.commands.empty());
   // With the current directory known, or an absolute root, the menu runs.
-  EXPECT_EQ(run_program_on({}, posix, "S", "/home/u").console.commands, (std::vector<std::string>{"cd /home/u/S"}));
+  EXPECT_TRUE(run_program_on({}, posix, "S", "/home/u").console.transcript.starts_with("{clear}{folder /home/u/S}"));
   EXPECT_EQ(run_program_on({}, posix, "/S", std::nullopt).status, 0);
   EXPECT_EQ(run_program_on({}, windows, "S", std::nullopt).status, refused_suite_root_status);
 }
@@ -76,7 +76,7 @@ TEST(Entry, ASuiteRootThatCannotBeKnownRunsNothing) {
 TEST(Entry, ALostTranscriptIsSaidOnceAtTheEndAndFailsTheRun) {
   const ProgramRun lost = run_program_on({}, posix, "/K", "/", "\n1\n\n0\n", "no queda espacio en el dispositivo");
   EXPECT_EQ(lost.status, lost_output_status);
-  EXPECT_EQ(lost.console.commands.size(), 2u) << "the session went on: ABACO ran";
+  EXPECT_EQ(lost.console.commands.size(), 1u) << "the session went on: ABACO ran";
   const std::string message = "{error korvante: error al escribir en la salida estándar: no queda espacio en el "
                               "dispositivo\n}";
   EXPECT_TRUE(lost.console.transcript.ends_with(message));

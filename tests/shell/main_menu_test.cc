@@ -11,13 +11,13 @@ using Lines = std::vector<std::string>;
 TEST(MainLoop, StartsWithClearCdAndThePausePrompt) {
   const LauncherRun run = run_launcher_on("");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.console.transcript, "{clear}{run cd /K}" + pause_prompt);
+  EXPECT_EQ(run.console.transcript, "{clear}{folder /K}" + pause_prompt);
 }
 
 TEST(MainLoop, AnUnusableSuiteFolderIsSaidOnTheFirstScreen) {
-  const LauncherRun run = run_launcher_on("\n1\n", programs_end({{"cd", {RunOutcome::ran, 1, "no existe"}}}));
+  const LauncherRun run = run_launcher_on("\n1\n", [](fake::Console& c) { c.folder_refusals["/K"] = "no existe"; });
   EXPECT_EQ(run.console.transcript.substr(0, run.console.transcript.find(pause_prompt) + pause_prompt.size()),
-            "{clear}{run cd /K}La carpeta de la suite </K> no existe; la elige KORVANTE_HOME.\n" + pause_prompt);
+            "{clear}{folder /K}La carpeta de la suite </K> no existe; la elige KORVANTE_HOME.\n" + pause_prompt);
   EXPECT_EQ(run.method_commands(), Lines{tagged("ABACO {tag} /K/ /K/DATOS/")}) << "the menu still works";
 }
 
@@ -36,7 +36,7 @@ TEST(MainLoop, AWindowTooSmallForTheMenuIsSaidOnTheFirstScreen) {
   for (const auto& c : cases) {
     const LauncherRun run = run_launcher_on("\n1\n", [&](fake::Console& console) { console.screen = c.size; });
     const std::string& t = run.console.transcript;
-    EXPECT_EQ(t.substr(0, t.find(pause_prompt) + pause_prompt.size()), "{clear}{run cd /K}" + c.notice + pause_prompt);
+    EXPECT_EQ(t.substr(0, t.find(pause_prompt) + pause_prompt.size()), "{clear}{folder /K}" + c.notice + pause_prompt);
     EXPECT_EQ(count(t, "La ventana mide"), c.notice.empty() ? 0u : 1u) << "on the first screen only";
     EXPECT_EQ(run.method_commands().size(), 1u) << "the menu works as ever";
   }
@@ -60,7 +60,7 @@ TEST(MainLoop, ASuiteRootThatWouldSplitOrReachTheTerminalIsRefused) {
     const LauncherRun run = run_launcher_on("\n1\n", [](fake::Console&) {}, posix_suite(c.root));
     if (c.refusal.empty()) {
       EXPECT_EQ(run.status, 0) << c.root;
-      EXPECT_EQ(run.console.commands.size(), 2u) << c.root;
+      EXPECT_EQ(run.console.commands.size(), 1u) << c.root;
     } else {
       EXPECT_EQ(run.status, 2) << c.root;
       EXPECT_EQ(run.console.transcript, "{error " + c.refusal + "}") << "nothing else shown, nothing run";
@@ -117,8 +117,8 @@ TEST(MainLoop, EachSelectionRunsItsFirstProgram) {
   };
   for (const auto& c : cases) {
     const LauncherRun run = run_launcher_on("\n" + c.typed + "\n");
-    ASSERT_GE(run.console.commands.size(), 2u) << c.typed;
-    EXPECT_EQ(run.console.commands[1], c.first_line) << c.typed;
+    ASSERT_GE(run.console.commands.size(), 1u) << c.typed;
+    EXPECT_EQ(run.console.commands[0], c.first_line) << c.typed;
   }
 }
 
@@ -197,7 +197,7 @@ TEST(MainMenu, ScreenIsDrawnAsItsLinesGiveIt) {
       "\t\t│  0.       : Termina                                │\n"
       "\t\t└────────────────────────────────────────────────────┘\n" +
       menu_prompt;
-  EXPECT_EQ(run.console.transcript, "{clear}{run cd /K}" + pause_prompt + expected);
+  EXPECT_EQ(run.console.transcript, "{clear}{folder /K}" + pause_prompt + expected);
 }
 
 }  // namespace

@@ -21,10 +21,8 @@ inline const std::string menu_prompt = "\n\n\t\t    Módulo : ";
 struct LauncherRun {
   int status;
   fake::Console& console;
-  // The command lines after the start-up "cd".
-  std::vector<std::string> method_commands() const {
-    return {console.commands.begin() + 1, console.commands.end()};
-  }
+  // The command lines run, every one a method's or the documentation's.
+  const std::vector<std::string>& method_commands() const { return console.commands; }
 };
 
 // Prepares the console (files, hooks, programs' results) with `setup`,

@@ -117,6 +117,13 @@ PathKind examine_path(const std::string& path) {
   return kind == the_console.kinds.end() ? PathKind::nothing : kind->second;
 }
 
+std::optional<std::string> folder_refusal(const std::string& path) {
+  the_console.transcript += "{folder " + path + "}";
+  const auto found = the_console.folder_refusals.find(path);
+  if (found == the_console.folder_refusals.end()) return std::nullopt;
+  return found->second;
+}
+
 std::string find_ignoring_case(const std::string& folder, const std::string& name) {
   if (the_console.files.count(folder + name) > 0) return folder + name;
   for (const auto& [path, content] : the_console.files) {

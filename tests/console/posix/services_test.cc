@@ -166,14 +166,12 @@ TEST_F(PosixServices, ProgramsFolderBeforePathAndNeverTheCurrentDirectory) {
   setenv("PATH", old_path.c_str(), 1);
 }
 
-TEST_F(PosixServices, ChangeOfDirectoryChangesNothingHere) {
-  const fs::path before = fs::current_path();
+TEST_F(PosixServices, TheSuiteFolderIsAFolderOrWhyNot) {
   write(dir / "archivo", "x");
-  EXPECT_EQ(run_command("cd " + dir.string()), CommandResult{});
-  EXPECT_EQ(fs::current_path(), before);
-  EXPECT_EQ(run_command("cd " + (dir / "no-existe").string()), (CommandResult{RunOutcome::ran, 1, "no existe"}));
-  EXPECT_EQ(run_command("cd " + (dir / "archivo").string()), (CommandResult{RunOutcome::ran, 1, "no es una carpeta"}));
-  EXPECT_EQ(fs::current_path(), before);
+  EXPECT_EQ(folder_refusal(dir.string()), std::nullopt);
+  EXPECT_EQ(folder_refusal((dir / "no-existe").string()), "no existe");
+  EXPECT_EQ(folder_refusal((dir / "archivo").string()), "no es una carpeta");
+  EXPECT_EQ(folder_refusal((dir / "archivo" / "x").string()), "una parte de la ruta no es una carpeta");
 }
 
 TEST_F(PosixServices, OnlyReadableRegularFilesOpen) {

@@ -154,14 +154,12 @@ TEST_F(Win32Services, ProgramsFolderThenPathAndNeverTheCurrentOrTheLaunchersFold
   EXPECT_EQ(records(), (Records{{"QUIEN", "suite"}, {"SOLO", "path"}, {".\\AQUI", "cwd"}}));
 }
 
-TEST_F(Win32Services, ChangeOfDirectoryOnlyChecksTheFolder) {
-  const fs::path before = fs::current_path();
+TEST_F(Win32Services, TheSuiteFolderIsAFolderOrWhyNot) {
   std::ofstream(dir / "archivo") << "x";
-  EXPECT_EQ(run_command("cd " + path_of(dir)), CommandResult{});
-  EXPECT_EQ(run_command("cd " + path_of(dir / "no-existe")), (CommandResult{RunOutcome::ran, 1, "no existe"}));
-  EXPECT_EQ(run_command("cd " + path_of(dir / "no" / "existe")), (CommandResult{RunOutcome::ran, 1, "no existe"}));
-  EXPECT_EQ(run_command("cd " + path_of(dir / "archivo")), (CommandResult{RunOutcome::ran, 1, "no es una carpeta"}));
-  EXPECT_EQ(fs::current_path(), before);
+  EXPECT_EQ(folder_refusal(path_of(dir)), std::nullopt);
+  EXPECT_EQ(folder_refusal(path_of(dir / "no-existe")), "no existe");
+  EXPECT_EQ(folder_refusal(path_of(dir / "no" / "existe")), "no existe");
+  EXPECT_EQ(folder_refusal(path_of(dir / "archivo")), "no es una carpeta");
 }
 
 TEST_F(Win32Services, WhatLiesAtAPath) {
