@@ -7,12 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace korvante {
+#include "stand_in/program_words.h"
 
-// Every word the launcher starts a program by.
-inline constexpr std::string_view program_words[] = {
-    "ABACO",   "AEDAT",   "aemat",  "aegraf", "aeproy", "SMICDAT",  "SMICEXP", "SMICPRO",
-    "ACOBDAT", "ACOBMAT", "IGODAT", "IGOCAL", "IGOGRA", "DELFIDAT", "DELFICV", "DOC"};
+namespace korvante {
 
 struct SuiteLayout {
   std::string root;                   // absolute, without a trailing slash

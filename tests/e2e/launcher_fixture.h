@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "launcher/launch_tag.h"
-#include "stand_in/layout.h"
+#include "stand_in/program_words.h"
 #include "stand_in/trace.h"
 #include "tests/e2e/pty_terminal.h"
 
