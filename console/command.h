@@ -1,4 +1,6 @@
 // Running a command line: one program, started directly, waited for.
+// A seam of the dialogue: implemented for POSIX (console/posix/), for Win32
+// (console/win32/) and, recording, for the tests (tests/support/fake_console).
 #pragma once
 
 #include <string>
@@ -33,15 +35,15 @@ struct CommandResult {
   friend bool operator==(const CommandResult&, const CommandResult&) = default;
 };
 
-// Splits `command_line` into words at runs of blanks and starts the program
-// named by the first word, with the others as its arguments, in the same
-// terminal, process group and environment; waits for it to end. The program
-// starts with every signal at its default action and none blocked, and the
-// terminal's settings are put back after it.
-// While it runs, the interrupt keys are the program's: when it ends by
-// SIGINT or SIGQUIT the launcher ends at once by the same signal; when it
-// catches them and goes on, so does the launcher.
-// Output pending is written out first.
+// Splits `command_line` into words at runs of blanks, finds the program
+// named by the first word (in the programs folder, then along PATH) and
+// starts it with the others as its arguments, in the same terminal or
+// console, process group and environment; waits for it to end. Output
+// pending is written out first, and the terminal's settings (POSIX) or the
+// console's modes (Windows) are put back after it. While it runs, the
+// interrupt keys are the program's: when it ends by them (SIGINT or
+// SIGQUIT; STATUS_CONTROL_C_EXIT on Windows) the launcher ends at once the
+// same way; when it catches them and goes on, so does the launcher.
 CommandResult run_command(std::string_view command_line);
 
 }  // namespace korvante

@@ -1,4 +1,6 @@
 // The few files the launcher reads: never written, never blocking.
+// A seam of the dialogue: implemented for POSIX (console/posix/), for Win32
+// (console/win32/) and, recording, for the tests (tests/support/fake_console).
 #pragma once
 
 #include <cstddef>

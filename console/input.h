@@ -1,4 +1,6 @@
 // Typed lines, from standard input.
+// A seam of the dialogue: implemented for POSIX (console/posix/), for Win32
+// (console/win32/) and, recording, for the tests (tests/support/fake_console).
 #pragma once
 
 #include <cstddef>

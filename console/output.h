@@ -1,4 +1,6 @@
 // Printed text, on standard output; complaints, on standard error.
+// A seam of the dialogue: implemented for POSIX (console/posix/), for Win32
+// (console/win32/) and, recording, for the tests (tests/support/fake_console).
 #pragma once
 
 #include <optional>

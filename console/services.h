@@ -1,4 +1,6 @@
 // Setting up and ending the console and command services.
+// A seam of the dialogue: implemented for POSIX (console/posix/), for Win32
+// (console/win32/) and, recording, for the tests (tests/support/fake_console).
 #pragma once
 
 #include <string>

@@ -36,9 +36,21 @@ constexpr std::string_view menu_box =
     "\t\t│  0.       : Termina                                │\n"
     "\t\t└────────────────────────────────────────────────────┘\n";
 
-// Room of the pause line and of the command line the selection is typed into.
+// The rooms the suite's menu has always given these lines, kept so that a
+// line cut at the same place reads the same: the pause line (whatever is
+// typed there is dropped) and the command line the selection is typed into.
 constexpr std::size_t pause_line_chars = 151;
 constexpr std::size_t command_line_chars = 199;
+
+// The pause prompt's place: the bottom right of an 80x25 console, where the
+// suite's menu has always stood it, under the last method's messages.
+constexpr int pause_column = 47;
+constexpr int pause_row = 25;
+
+// What the menu has always printed for actors-objectives before the method
+// starts, on the line under the prompt; it reads like a slip, but users'
+// scripts and transcripts have it, so it stays.
+constexpr std::string_view actors_objectives_echo = " en 4\n";
 
 void draw_menu() {
   clear_screen();
@@ -56,7 +68,7 @@ void draw_menu() {
 }  // namespace
 
 std::optional<std::string> show_main_menu() {
-  move_cursor(47, 25);
+  move_cursor(pause_column, pause_row);
   print("Para continuar apoye <Enter> ... ");
   std::string pause_line;
   if (read_line(pause_line, pause_line_chars) == LineRead::ended) return std::nullopt;
@@ -67,7 +79,7 @@ std::optional<std::string> show_main_menu() {
     upper_case_in_place(typed);
     const auto selection = select_module(typed);
     if (!selection) continue;
-    if (*selection == "ACOB ") print(" en 4\n");
+    if (*selection == "ACOB ") print(actors_objectives_echo);
     return std::string(*selection);
   }
 }

@@ -103,6 +103,8 @@ WindowsLaunchPlan batch_launch(const WindowsProgram& program, std::string_view c
 
 }  // namespace
 
+// The C runtime's rules (see the header): inside double quotes only the
+// backslashes that come before a double quote need doubling.
 std::string quote_windows_argument(std::string_view word) {
   if (!needs_argv_quotes(word)) return std::string(word);
   std::string quoted = "\"";

@@ -3,6 +3,18 @@
 // into words again: each word is quoted for those rules, so that the
 // child's argv equals the words exactly. A batch file is read by cmd.exe
 // instead, which has rules of its own and cannot take every word.
+//
+// The rules followed, as Microsoft documents them:
+// - the C runtime's: "Parsing C command-line arguments" (and its C++
+//   twin) in the Microsoft C/C++ language reference: arguments are
+//   delimited by white space; a string in double quotes is one argument;
+//   2n backslashes before a double quote are n backslashes and the quote
+//   delimits, 2n+1 are n backslashes and a literal quote; backslashes
+//   elsewhere are literal. CommandLineToArgvW's page gives the same rules.
+// - cmd.exe's, for a batch file: the help of "cmd /?" on how /C treats
+//   double quotes (the first and the last quote of the rest of the line
+//   are dropped unless every condition it lists holds), and "set /?" and
+//   "call /?" on the expansion of %VARIABLE% and of %~1 in a batch file.
 #pragma once
 
 #include <optional>
