@@ -16,7 +16,7 @@
 
 namespace korvante::platform {
 
-// UTF-8 inside, UTF-16 for the system: console/utf16.h does the work.
+// UTF-8 inside, UTF-16 for the system: text/utf16.h does the work.
 std::wstring wide(std::string_view text);
 std::string narrow(std::wstring_view text);
 

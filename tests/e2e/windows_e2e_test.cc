@@ -2,7 +2,7 @@
 // (batch files, names under its rules, text in the ANSI code page, exit
 // codes for crashes and for the interrupt keys). Wine's console takes no Ctrl-Z from the pseudo-terminal, so
 // the end of the input is a piped one here; the console's own end of input
-// is tested on the line reader (tests/unit/utf16_input_test.cc).
+// is tested on the line reader (tests/console/win32/console_input_test.cc).
 #include <map>
 
 #include "text/utf16.h"
