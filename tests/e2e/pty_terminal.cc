@@ -28,7 +28,7 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 // How long a write may stay blocked on a full queue before we call it a hang.
-constexpr milliseconds kWriteTimeout = std::chrono::seconds(10);
+constexpr milliseconds write_timeout = std::chrono::seconds(10);
 
 [[noreturn]] void throw_errno(const std::string& call, int err = errno) {
   throw std::runtime_error("PtyTerminal: " + call + ": " + std::strerror(err));
@@ -120,39 +120,159 @@ void append_utf8(std::string& out, uint32_t cp) {
   }
 }
 
+// Both ends of a pipe, each above the standard descriptors.
+struct Pipe {
+  UniqueFd read_end, write_end;
+};
+
+Pipe make_pipe(const char* what) {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) < 0) throw_errno(what);
+  UniqueFd read_end(ends[0]), write_end(ends[1]);
+  Pipe pipe;
+  pipe.read_end = above_stdio(read_end.release(), what);
+  pipe.write_end = above_stdio(write_end.release(), what);
+  return pipe;
+}
+
+void reap(pid_t pid) {
+  int status;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+void set_window_size(int fd, int rows, int cols) {
+  winsize ws{};
+  ws.ws_row = static_cast<unsigned short>(rows);
+  ws.ws_col = static_cast<unsigned short>(cols);
+  if (::ioctl(fd, TIOCSWINSZ, &ws) < 0) throw_errno("ioctl(TIOCSWINSZ)");
+}
+
+void check_size(int rows, int cols) {
+  if (rows <= 0 || cols <= 0 || rows > USHRT_MAX || cols > USHRT_MAX)
+    throw std::invalid_argument("PtyTerminal: bad terminal size");
+}
+
+struct Pty {
+  UniqueFd master, slave;
+};
+
+Pty open_pty() {
+  Pty pty;
+  pty.master = above_stdio(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC), "posix_openpt");
+  if (::grantpt(pty.master.get()) < 0) throw_errno("grantpt");
+  if (::unlockpt(pty.master.get()) < 0) throw_errno("unlockpt");
+  char slave_name[128];
+  if (int err = ::ptsname_r(pty.master.get(), slave_name, sizeof slave_name); err != 0)
+    throw_errno("ptsname_r", err);
+  pty.slave = above_stdio(::open(slave_name, O_RDWR | O_NOCTTY | O_CLOEXEC),
+                          (std::string("open(") + slave_name + ")").c_str());
+  return pty;
+}
+
+// A fresh pty already behaves like this; stating it keeps tests independent of that.
+void set_terminal_modes(int slave) {
+  termios tio;
+  if (::tcgetattr(slave, &tio) < 0) throw_errno("tcgetattr");
+  tio.c_iflag |= ICRNL;
+  tio.c_oflag |= OPOST | ONLCR;
+  tio.c_lflag |= ICANON | ECHO | ISIG;
+  tio.c_cc[VINTR] = 0x03;
+  tio.c_cc[VEOF] = 0x04;
+  if (::tcsetattr(slave, TCSANOW, &tio) < 0) throw_errno("tcsetattr");
+}
+
+// The child's standard input and output where they are not the pty: a
+// pipe the test writes into (both its ends), and a file or a pipe nobody reads.
+struct Redirections {
+  UniqueFd stdin_read, stdin_write;
+  UniqueFd stdout_file;
+};
+
+// An empty descriptor when standard output is the pty.
+UniqueFd open_stdout(const LaunchOptions& options) {
+  // The read end closes as the pipe goes out of scope: every write fails.
+  if (options.stdout_closed_pipe) return make_pipe("pipe2(stdout)").write_end;
+  if (options.stdout_file.empty()) return UniqueFd();
+  return above_stdio(
+      ::open(options.stdout_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644),
+      ("open(" + options.stdout_file + ")").c_str());
+}
+
+Redirections redirections(const LaunchOptions& options) {
+  Redirections streams;
+  if (options.stdin_from == LaunchOptions::Stdin::pipe) {
+    Pipe pipe = make_pipe("pipe2(stdin)");
+    streams.stdin_read = std::move(pipe.read_end);
+    streams.stdin_write = std::move(pipe.write_end);
+  }
+  streams.stdout_file = open_stdout(options);
+  return streams;
+}
+
+// Everything the child needs, laid out before the fork: it must not
+// allocate after it.
+class ExecArguments {
+ public:
+  explicit ExecArguments(const LaunchOptions& options)
+      : argv_(options.argv), env_(options.env),
+        cwd_(options.cwd.empty() ? nullptr : options.cwd.c_str()) {
+    for (auto& a : argv_) argv_pointers_.push_back(a.data());
+    argv_pointers_.push_back(nullptr);
+    for (auto& e : env_) env_pointers_.push_back(e.data());
+    env_pointers_.push_back(nullptr);
+    long open_max = ::sysconf(_SC_OPEN_MAX);
+    max_fd_ = static_cast<int>(std::clamp(open_max, 256L, 65536L));
+  }
+  ExecArguments(const ExecArguments&) = delete;
+  ExecArguments& operator=(const ExecArguments&) = delete;
+
+  char* const* argv() const { return argv_pointers_.data(); }
+  char* const* envp() const { return env_pointers_.data(); }
+  const char* cwd() const { return cwd_; }
+  int max_fd() const { return max_fd_; }
+
+ private:
+  std::vector<std::string> argv_, env_;
+  std::vector<char*> argv_pointers_, env_pointers_;
+  const char* cwd_;
+  int max_fd_ = 0;
+};
+
+// The step at which the child failed, reported through the exec pipe.
+enum class ChildStep : int {
+  setsid,
+  tiocsctty,
+  dup2_stdin,
+  dup2_stdout,
+  dup2_stderr,
+  chdir,
+  execve,
+};
+
 // What the child reports through the exec pipe when it cannot reach execve.
 struct ChildFailure {
-  int step;
+  ChildStep step;
   int err;
 };
 
-enum ChildStep : int {
-  kSetsid,
-  kTiocsctty,
-  kDup2Stdin,
-  kDup2Stdout,
-  kDup2Stderr,
-  kChdir,
-  kExecve,
-};
-
-const char* step_name(int step) {
+const char* step_name(ChildStep step) {
   switch (step) {
-    case kSetsid: return "setsid()";
-    case kTiocsctty: return "ioctl(TIOCSCTTY)";
-    case kDup2Stdin: return "dup2(stdin)";
-    case kDup2Stdout: return "dup2(stdout)";
-    case kDup2Stderr: return "dup2(stderr)";
-    case kChdir: return "chdir";
-    case kExecve: return "execve";
+    case ChildStep::setsid: return "setsid()";
+    case ChildStep::tiocsctty: return "ioctl(TIOCSCTTY)";
+    case ChildStep::dup2_stdin: return "dup2(stdin)";
+    case ChildStep::dup2_stdout: return "dup2(stdout)";
+    case ChildStep::dup2_stderr: return "dup2(stderr)";
+    case ChildStep::chdir: return "chdir";
+    case ChildStep::execve: return "execve";
   }
   return "child setup";
 }
 
 // Runs in the forked child: only async-signal-safe calls, no allocation.
 [[noreturn]] void child_main(int slave, int stdin_fd, int stdout_fd, int report_fd,
-                             const char* cwd, char* const* argv, char* const* envp, int max_fd) {
-  auto fail = [report_fd](int step) {
+                             const ExecArguments& args) {
+  auto fail = [report_fd](ChildStep step) {
     ChildFailure f{step, errno};
     ssize_t ignored = ::write(report_fd, &f, sizeof f);
     (void)ignored;
@@ -171,23 +291,107 @@ const char* step_name(int step) {
 
   // New session whose controlling terminal is the pty; our process group is
   // then the terminal's foreground group, so ^C delivers SIGINT to it.
-  if (::setsid() < 0) fail(kSetsid);
-  if (::ioctl(slave, TIOCSCTTY, 0) < 0) fail(kTiocsctty);
+  if (::setsid() < 0) fail(ChildStep::setsid);
+  if (::ioctl(slave, TIOCSCTTY, 0) < 0) fail(ChildStep::tiocsctty);
 
-  if (::dup2(stdin_fd, 0) < 0) fail(kDup2Stdin);
-  if (::dup2(stdout_fd, 1) < 0) fail(kDup2Stdout);
-  if (::dup2(slave, 2) < 0) fail(kDup2Stderr);
+  if (::dup2(stdin_fd, 0) < 0) fail(ChildStep::dup2_stdin);
+  if (::dup2(stdout_fd, 1) < 0) fail(ChildStep::dup2_stdout);
+  if (::dup2(slave, 2) < 0) fail(ChildStep::dup2_stderr);
 
   // The test process may hold descriptors without close-on-exec (inherited
   // from whoever started it); the program must see only 0, 1 and 2.
   if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) < 0) {
-    for (int fd = 3; fd < max_fd; ++fd) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    for (int fd = 3; fd < args.max_fd(); ++fd) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
   }
 
-  if (cwd != nullptr && ::chdir(cwd) < 0) fail(kChdir);
-  ::execve(argv[0], argv, envp);
-  fail(kExecve);
+  if (args.cwd() != nullptr && ::chdir(args.cwd()) < 0) fail(ChildStep::chdir);
+  ::execve(args.argv()[0], args.argv(), args.envp());
+  fail(ChildStep::execve);
   ::_exit(127);  // not reached; keeps [[noreturn]] obvious to the compiler
+}
+
+// What came through the exec pipe: nothing when the exec succeeded.
+struct ExecReport {
+  ChildFailure failure{};
+  size_t got = 0;
+  bool timed_out = false;
+};
+
+// Reads until the pipe closes (on a successful exec), a whole failure has
+// come, or the child has taken too long.
+ExecReport read_exec_report(int report_fd) {
+  ExecReport report;
+  auto deadline = Clock::now() + std::chrono::seconds(10);
+  while (report.got < sizeof report.failure) {
+    pollfd pfd{report_fd, POLLIN, 0};
+    int pr = ::poll(&pfd, 1, remaining_ms(deadline, std::chrono::seconds(10)));
+    if (pr < 0 && errno == EINTR) continue;
+    if (pr == 0) {
+      report.timed_out = true;
+      break;
+    }
+    ssize_t n = ::read(report_fd, reinterpret_cast<char*>(&report.failure) + report.got,
+                       sizeof report.failure - report.got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    report.got += static_cast<size_t>(n);
+  }
+  return report;
+}
+
+[[noreturn]] void throw_exec_failure(const ExecReport& report, const LaunchOptions& options) {
+  if (report.timed_out) throw std::runtime_error("PtyTerminal: child did not reach execve in time");
+  if (report.got < sizeof report.failure)
+    throw std::runtime_error("PtyTerminal: child failed before execve");
+  std::string call = step_name(report.failure.step);
+  if (report.failure.step == ChildStep::execve) call += "(" + options.argv[0] + ")";
+  if (report.failure.step == ChildStep::chdir) call += "(" + options.cwd + ")";
+  throw_errno(call, report.failure.err);
+}
+
+// The report pipe closes on a successful exec; bytes on it mean failure,
+// and the child is reaped before the failure is thrown.
+void await_exec(pid_t pid, int report_fd, const LaunchOptions& options) {
+  const ExecReport report = read_exec_report(report_fd);
+  if (!report.timed_out && report.got == 0) return;
+  if (report.timed_out) ::kill(pid, SIGKILL);
+  reap(pid);
+  throw_exec_failure(report, options);
+}
+
+// A child running the program, and the test's ends of its terminal and input.
+struct Launched {
+  pid_t pid;
+  UniqueFd master, stdin_write;
+};
+
+Launched launch(const LaunchOptions& options, int rows, int cols) {
+  Pty pty = open_pty();
+  set_terminal_modes(pty.slave.get());
+  set_window_size(pty.slave.get(), rows, cols);
+  Redirections streams = redirections(options);
+  Pipe report = make_pipe("pipe2(exec report)");
+  const ExecArguments args(options);
+  int child_stdin = streams.stdin_read.get() >= 0 ? streams.stdin_read.get() : pty.slave.get();
+  int child_stdout = streams.stdout_file.get() >= 0 ? streams.stdout_file.get() : pty.slave.get();
+
+  // Only our ends become non-blocking: these descriptions are not shared with the child.
+  set_nonblocking(pty.master.get());
+  if (streams.stdin_write.get() >= 0) set_nonblocking(streams.stdin_write.get());
+
+  pid_t pid = ::fork();
+  if (pid < 0) throw_errno("fork");
+  if (pid == 0) child_main(pty.slave.get(), child_stdin, child_stdout, report.write_end.get(), args);
+
+  // The child holds its own copies; keeping ours would hide the end of
+  // output (no EIO) and the end of its stdin.
+  pty.slave.reset();
+  streams.stdin_read.reset();
+  streams.stdout_file.reset();
+  report.write_end.reset();
+
+  await_exec(pid, report.read_end.get(), options);
+  return {pid, std::move(pty.master), std::move(streams.stdin_write)};
 }
 
 }  // namespace
@@ -205,139 +409,15 @@ std::vector<std::string> basic_env() {
 PtyTerminal::PtyTerminal(const LaunchOptions& options) : rows_(options.rows), cols_(options.cols) {
   if (options.argv.empty() || options.argv[0].empty())
     throw std::invalid_argument("PtyTerminal: argv must name a program");
-  if (rows_ <= 0 || cols_ <= 0 || rows_ > USHRT_MAX || cols_ > USHRT_MAX)
-    throw std::invalid_argument("PtyTerminal: bad terminal size");
+  check_size(rows_, cols_);
 
   // The emulator is set up before forking so that a failure here leaves no child behind.
-  vt_ = vterm_new(rows_, cols_);
-  if (vt_ == nullptr) throw std::runtime_error("PtyTerminal: vterm_new failed");
+  start_emulator(options.altscreen);
   try {
-    vterm_set_utf8(vt_, 1);
-    // Answers to queries (cursor position, device attributes) go back to the
-    // program, as from a real terminal.
-    vterm_output_set_callback(vt_, &PtyTerminal::on_vterm_output, this);
-    screen_ = vterm_obtain_screen(vt_);
-    vterm_screen_enable_altscreen(screen_, options.altscreen ? 1 : 0);
-    vterm_screen_reset(screen_, 1);
-    state_ = vterm_obtain_state(vt_);
-
-    UniqueFd master = above_stdio(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC), "posix_openpt");
-    if (::grantpt(master.get()) < 0) throw_errno("grantpt");
-    if (::unlockpt(master.get()) < 0) throw_errno("unlockpt");
-    char slave_name[128];
-    if (int err = ::ptsname_r(master.get(), slave_name, sizeof slave_name); err != 0)
-      throw_errno("ptsname_r", err);
-    UniqueFd slave = above_stdio(::open(slave_name, O_RDWR | O_NOCTTY | O_CLOEXEC),
-                                 (std::string("open(") + slave_name + ")").c_str());
-
-    // A fresh pty already behaves like this; stating it keeps tests independent of that.
-    termios tio;
-    if (::tcgetattr(slave.get(), &tio) < 0) throw_errno("tcgetattr");
-    tio.c_iflag |= ICRNL;
-    tio.c_oflag |= OPOST | ONLCR;
-    tio.c_lflag |= ICANON | ECHO | ISIG;
-    tio.c_cc[VINTR] = 0x03;
-    tio.c_cc[VEOF] = 0x04;
-    if (::tcsetattr(slave.get(), TCSANOW, &tio) < 0) throw_errno("tcsetattr");
-
-    winsize ws{};
-    ws.ws_row = static_cast<unsigned short>(rows_);
-    ws.ws_col = static_cast<unsigned short>(cols_);
-    if (::ioctl(slave.get(), TIOCSWINSZ, &ws) < 0) throw_errno("ioctl(TIOCSWINSZ)");
-
-    UniqueFd stdin_read, stdin_write;
-    if (options.stdin_from == LaunchOptions::Stdin::pipe) {
-      int p[2];
-      if (::pipe2(p, O_CLOEXEC) < 0) throw_errno("pipe2(stdin)");
-      UniqueFd r(p[0]), w(p[1]);
-      stdin_read = above_stdio(r.release(), "pipe2(stdin)");
-      stdin_write = above_stdio(w.release(), "pipe2(stdin)");
-    }
-
-    UniqueFd stdout_file;
-    if (options.stdout_closed_pipe) {
-      int p[2];
-      if (::pipe2(p, O_CLOEXEC) < 0) throw_errno("pipe2(stdout)");
-      ::close(p[0]);
-      stdout_file = above_stdio(p[1], "pipe2(stdout)");
-    } else if (!options.stdout_file.empty()) {
-      stdout_file = above_stdio(
-          ::open(options.stdout_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644),
-          ("open(" + options.stdout_file + ")").c_str());
-    }
-
-    int rp[2];
-    if (::pipe2(rp, O_CLOEXEC) < 0) throw_errno("pipe2(exec report)");
-    UniqueFd report_r(rp[0]), report_w(rp[1]);
-    report_r = above_stdio(report_r.release(), "pipe2(exec report)");
-    report_w = above_stdio(report_w.release(), "pipe2(exec report)");
-
-    // Everything the child needs is laid out now: it must not allocate after fork.
-    std::vector<std::string> argv_copy = options.argv, env_copy = options.env;
-    std::vector<char*> argv_ptrs, env_ptrs;
-    for (auto& a : argv_copy) argv_ptrs.push_back(a.data());
-    argv_ptrs.push_back(nullptr);
-    for (auto& e : env_copy) env_ptrs.push_back(e.data());
-    env_ptrs.push_back(nullptr);
-    const char* cwd = options.cwd.empty() ? nullptr : options.cwd.c_str();
-    long open_max = ::sysconf(_SC_OPEN_MAX);
-    int max_fd = static_cast<int>(std::clamp(open_max, 256L, 65536L));
-    int child_stdin = stdin_read.get() >= 0 ? stdin_read.get() : slave.get();
-    int child_stdout = stdout_file.get() >= 0 ? stdout_file.get() : slave.get();
-
-    // Only our ends become non-blocking: these descriptions are not shared with the child.
-    set_nonblocking(master.get());
-    if (stdin_write.get() >= 0) set_nonblocking(stdin_write.get());
-
-    pid_t pid = ::fork();
-    if (pid < 0) throw_errno("fork");
-    if (pid == 0) {
-      child_main(slave.get(), child_stdin, child_stdout, report_w.get(), cwd, argv_ptrs.data(),
-                 env_ptrs.data(), max_fd);
-    }
-
-    // The child holds its own copies; keeping ours would hide the end of
-    // output (no EIO) and the end of its stdin.
-    slave.reset();
-    stdin_read.reset();
-    stdout_file.reset();
-    report_w.reset();
-
-    // The report pipe closes on a successful exec; bytes on it mean failure.
-    ChildFailure failure{};
-    size_t got = 0;
-    auto deadline = Clock::now() + std::chrono::seconds(10);
-    bool timed_out = false;
-    while (got < sizeof failure) {
-      pollfd pfd{report_r.get(), POLLIN, 0};
-      int pr = ::poll(&pfd, 1, remaining_ms(deadline, std::chrono::seconds(10)));
-      if (pr < 0 && errno == EINTR) continue;
-      if (pr == 0) {
-        timed_out = true;
-        break;
-      }
-      ssize_t n = ::read(report_r.get(), reinterpret_cast<char*>(&failure) + got,
-                         sizeof failure - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      got += static_cast<size_t>(n);
-    }
-    if (timed_out || got > 0) {
-      if (timed_out) ::kill(pid, SIGKILL);
-      int status;
-      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-      }
-      if (timed_out) throw std::runtime_error("PtyTerminal: child did not reach execve in time");
-      if (got < sizeof failure) throw std::runtime_error("PtyTerminal: child failed before execve");
-      std::string call = step_name(failure.step);
-      if (failure.step == kExecve) call += "(" + options.argv[0] + ")";
-      if (failure.step == kChdir) call += "(" + options.cwd + ")";
-      throw_errno(call, failure.err);
-    }
-
-    pid_ = pid;
-    master_ = master.release();
-    stdin_pipe_ = stdin_write.release();
+    Launched launched = launch(options, rows_, cols_);
+    pid_ = launched.pid;
+    master_ = launched.master.release();
+    stdin_pipe_ = launched.stdin_write.release();
   } catch (...) {
     vterm_free(vt_);
     vt_ = nullptr;
@@ -345,14 +425,25 @@ PtyTerminal::PtyTerminal(const LaunchOptions& options) : rows_(options.rows), co
   }
 }
 
+void PtyTerminal::start_emulator(bool altscreen) {
+  vt_ = vterm_new(rows_, cols_);
+  if (vt_ == nullptr) throw std::runtime_error("PtyTerminal: vterm_new failed");
+  vterm_set_utf8(vt_, 1);
+  // Answers to queries (cursor position, device attributes) go back to the
+  // program, as from a real terminal.
+  vterm_output_set_callback(vt_, &PtyTerminal::on_vterm_output, this);
+  screen_ = vterm_obtain_screen(vt_);
+  vterm_screen_enable_altscreen(screen_, altscreen ? 1 : 0);
+  vterm_screen_reset(screen_, 1);
+  state_ = vterm_obtain_state(vt_);
+}
+
 PtyTerminal::~PtyTerminal() {
   if (pid_ > 0 && !exit_) {
     // The child leads its own process group; take its helpers down with it.
     ::kill(-pid_, SIGKILL);
     ::kill(pid_, SIGKILL);
-    int status;
-    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-    }
+    reap(pid_);
   }
   if (stdin_pipe_ >= 0) ::close(stdin_pipe_);
   if (master_ >= 0) ::close(master_);
@@ -422,7 +513,7 @@ size_t PtyTerminal::pump(milliseconds wait) {
 }
 
 void PtyTerminal::write_all(int fd, std::string_view bytes, const char* what) {
-  auto deadline = Clock::now() + kWriteTimeout;
+  auto deadline = Clock::now() + write_timeout;
   size_t off = 0;
   while (off < bytes.size()) {
     ssize_t n = write_without_sigpipe(fd, bytes.data() + off, bytes.size() - off);
@@ -458,18 +549,14 @@ void PtyTerminal::close_stdin() {
 }
 
 void PtyTerminal::resize(int rows, int cols) {
-  if (rows <= 0 || cols <= 0 || rows > USHRT_MAX || cols > USHRT_MAX)
-    throw std::invalid_argument("PtyTerminal: bad terminal size");
+  check_size(rows, cols);
   // Output already queued was laid out for the old size; render it first.
   pump(milliseconds(0));
   vterm_set_size(vt_, rows, cols);
   rows_ = rows;
   cols_ = cols;
-  winsize ws{};
-  ws.ws_row = static_cast<unsigned short>(rows);
-  ws.ws_col = static_cast<unsigned short>(cols);
   // On the master, this also sends SIGWINCH to the terminal's foreground group.
-  if (::ioctl(master_, TIOCSWINSZ, &ws) < 0) throw_errno("ioctl(TIOCSWINSZ)");
+  set_window_size(master_, rows, cols);
 }
 
 bool PtyTerminal::wait_until(const std::function<bool()>& pred, milliseconds timeout) {
@@ -552,63 +639,72 @@ std::optional<Exit> PtyTerminal::wait_exit(milliseconds timeout) {
   }
 }
 
-std::string compare_with_golden(const std::string& golden_path, const std::string& actual) {
-  std::string expected;
-  bool exists = false;
-  {
-    std::ifstream in(golden_path, std::ios::binary);
-    if (in) {
-      exists = true;
-      std::ostringstream ss;
-      ss << in.rdbuf();
-      expected = ss.str();
-    }
-  }
-  if (exists && expected == actual) return "";
+namespace {
 
+std::optional<std::string> read_golden(const std::string& golden_path) {
+  std::ifstream in(golden_path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+bool updating_golden() {
   const char* update = std::getenv("KORVANTE_UPDATE_GOLDEN");
-  if (update != nullptr && std::string_view(update) == "1") {
-    std::error_code ec;
-    auto parent = std::filesystem::path(golden_path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    std::ofstream out(golden_path, std::ios::binary | std::ios::trunc);
-    out << actual;
-    out.close();
-    if (!out) return "could not write golden file " + golden_path;
-    return "";
-  }
+  return update != nullptr && std::string_view(update) == "1";
+}
 
-  std::ostringstream diff;
-  if (!exists) {
-    diff << "golden file " << golden_path
-         << " is missing (run with KORVANTE_UPDATE_GOLDEN=1 to create it); actual screen:\n"
-         << actual;
-    return diff.str();
-  }
+// Returns "" once `actual` is the golden file's content.
+std::string write_golden(const std::string& golden_path, const std::string& actual) {
+  std::error_code ec;
+  auto parent = std::filesystem::path(golden_path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  std::ofstream out(golden_path, std::ios::binary | std::ios::trunc);
+  out << actual;
+  out.close();
+  if (!out) return "could not write golden file " + golden_path;
+  return "";
+}
 
-  auto split = [](const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-      size_t nl = text.find('\n', start);
-      if (nl == std::string::npos) {
-        lines.push_back(text.substr(start));
-        break;
-      }
-      lines.push_back(text.substr(start, nl - start));
-      start = nl + 1;
+std::vector<std::string> split_rows(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t nl = text.find('\n', start);
+    if (nl == std::string::npos) {
+      lines.push_back(text.substr(start));
+      break;
     }
-    return lines;
-  };
-  // Columns are counted in characters so they match what the screen shows.
-  auto column_of = [](const std::string& s, size_t byte) {
-    size_t col = 1;
-    for (size_t i = 0; i < byte && i < s.size(); ++i)
-      if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) ++col;
-    return col;
-  };
+    lines.push_back(text.substr(start, nl - start));
+    start = nl + 1;
+  }
+  return lines;
+}
 
-  auto exp_lines = split(expected), act_lines = split(actual);
+// Columns are counted in characters so they match what the screen shows.
+size_t column_of(const std::string& s, size_t byte) {
+  size_t col = 1;
+  for (size_t i = 0; i < byte && i < s.size(); ++i)
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) ++col;
+  return col;
+}
+
+// One row that differs: both texts (either may be missing), and where they part.
+void describe_row(std::ostringstream& diff, size_t i, const std::string* e, const std::string* a) {
+  diff << "row " << (i + 1) << ":\n";
+  diff << "  expected: " << (e != nullptr ? "|" + *e + "|" : "(no row)") << "\n";
+  diff << "  actual:   " << (a != nullptr ? "|" + *a + "|" : "(no row)") << "\n";
+  if (e != nullptr && a != nullptr) {
+    size_t k = 0;
+    while (k < e->size() && k < a->size() && (*e)[k] == (*a)[k]) ++k;
+    diff << "  first difference at column " << column_of(*a, k) << "\n";
+  }
+}
+
+std::string describe_differences(const std::string& golden_path, const std::string& expected,
+                                 const std::string& actual) {
+  std::ostringstream diff;
+  auto exp_lines = split_rows(expected), act_lines = split_rows(actual);
   diff << "screen differs from golden file " << golden_path
        << " (run with KORVANTE_UPDATE_GOLDEN=1 to accept the actual screen)\n";
   if (exp_lines.size() != act_lines.size())
@@ -618,20 +714,26 @@ std::string compare_with_golden(const std::string& golden_path, const std::strin
     const std::string* e = i < exp_lines.size() ? &exp_lines[i] : nullptr;
     const std::string* a = i < act_lines.size() ? &act_lines[i] : nullptr;
     if (e != nullptr && a != nullptr && *e == *a) continue;
-    diff << "row " << (i + 1) << ":\n";
-    diff << "  expected: " << (e != nullptr ? "|" + *e + "|" : "(no row)") << "\n";
-    diff << "  actual:   " << (a != nullptr ? "|" + *a + "|" : "(no row)") << "\n";
-    if (e != nullptr && a != nullptr) {
-      size_t k = 0;
-      while (k < e->size() && k < a->size() && (*e)[k] == (*a)[k]) ++k;
-      diff << "  first difference at column " << column_of(*a, k) << "\n";
-    }
+    describe_row(diff, i, e, a);
   }
   bool exp_nl = !expected.empty() && expected.back() == '\n';
   bool act_nl = !actual.empty() && actual.back() == '\n';
   if (exp_nl != act_nl)
     diff << (act_nl ? "actual" : "expected") << " ends with a newline, the other does not\n";
   return diff.str();
+}
+
+}  // namespace
+
+std::string compare_with_golden(const std::string& golden_path, const std::string& actual) {
+  const std::optional<std::string> expected = read_golden(golden_path);
+  if (expected && *expected == actual) return "";
+  if (updating_golden()) return write_golden(golden_path, actual);
+  if (!expected) {
+    return "golden file " + golden_path +
+           " is missing (run with KORVANTE_UPDATE_GOLDEN=1 to create it); actual screen:\n" + actual;
+  }
+  return describe_differences(golden_path, *expected, actual);
 }
 
 }  // namespace e2e

@@ -92,6 +92,8 @@ class PtyTerminal {
   std::string raw_output() const { return raw_; }  // every byte read from the pty master so far
 
  private:
+  // Creates the emulator for the starting size; answers to its queries go to replies_.
+  void start_emulator(bool altscreen);
   // Reads whatever the master has within `wait`; returns the number of bytes read.
   size_t pump(std::chrono::milliseconds wait);
   void feed(const char* data, size_t len);
