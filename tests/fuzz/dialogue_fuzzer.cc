@@ -501,8 +501,16 @@ void on_aedat(Console& c, std::size_t run_end) {
                });
 }
 
-void on_command(const std::string& line) {
-  Console& c = *state.console;
+// Where a run stands on the transcript: its "{run ...}" record begins at
+// `at` and ends at `end`.
+struct Run {
+  std::size_t at;
+  std::size_t end;
+};
+
+// The run is recorded, as the last thing on the transcript, with no file
+// open and no control character on its line.
+Run check_recorded(const Console& c, const std::string& line) {
   ++state.commands_checked;
   check(c.commands.size() == state.commands_checked && c.commands.back() == line,
         "a command line was run without being recorded", line);
@@ -511,13 +519,139 @@ void on_command(const std::string& line) {
   check(run_end >= run_record && c.transcript.compare(run_end - run_record, 5, "{run ") == 0 &&
             c.transcript.compare(run_end - line.size() - 1, line.size(), line) == 0 && c.transcript.back() == '}',
         "the run is not the last thing on the transcript", line);
-  const std::size_t run_at = run_end - run_record;
   check(c.open_files == 0, "a file is open while a program runs", line);
   check(!has_control(line), "a command line holds a control character", line);
+  return {run_end - run_record, run_end};
+}
 
+// DOC, ABACO and AEDAT, chosen at the menu, with fixed arguments.
+void on_menu_program(Console& c, const std::string& line, std::string_view word, const Run& run) {
+  const std::string expected = word == "DOC"     ? std::string("DOC ")
+                               : word == "ABACO" ? line_of("ABACO", {programs_folder, data})
+                                                 : line_of("AEDAT", {data, "aeinfo.tmp", "dte"});
+  check(line == expected, "a line with fixed arguments", line, expected);
+  check_answers(line, run.at, menu_prompt);
+  if (word == "AEDAT") {
+    on_aedat(c, run.end);
+  } else {
+    // Nothing around them but the pause, and their failure.
+    expect_shown(run.end, (state.failures.empty() ? "" : "\n" + state.failures[0] + "\n") + pause_prompt);
+  }
+}
+
+// The submenu's programs: SMICDAT and SMICPRO with fixed arguments,
+// SMICEXP with the typed expert code; the submenu is drawn again after each.
+void on_submenu_program(const Console& c, const std::string& line, std::string_view word, const std::string& typed,
+                        const Run& run) {
+  if (word == "SMICEXP") {
+    check(acceptable_code(typed), "an expert code that the prompt refuses reached SMICEXP", line, typed);
+    const std::string expected =
+        line_of("SMICEXP", {data, "SMICINFO.EST", typed + ".DTS", typed + ".RSS", typed + ".RSP"});
+    check(line == expected, "SMICEXP's line is not built from the typed code", line, expected);
+    check_answers(line, run.at, expert_prompt);
+  } else {
+    const std::string expected = word == "SMICDAT" ? line_of("SMICDAT", {data, "SMICINFO.EST", "DTS"})
+                                                   : line_of("SMICPRO", {data, "SMICINFO.EST", "DTS", "RSP", "PRO"});
+    check(line == expected, "a line with fixed arguments", line, expected);
+    check_answers(line, run.at, submenu_end);
+  }
+  expect_shown(run.end, submenu_drawing(smicpro_failed_in_visit(c, run.end)));
+}
+
+// ACOBDAT or IGODAT on the typed root, and the programs that follow it.
+void on_data_set_program(const std::string& line, std::string_view word, const std::string& typed, const Run& run) {
+  check(acceptable_root(typed), "a root that the prompt refuses reached a program", line, typed);
+  const std::string& r = typed;
+  const bool acob = word == "ACOBDAT";
+  const std::string expected = line_of(word, {data, r});
+  check(line == expected, "the first line of a method is not built from the typed root", line, expected);
+  check_answers(line, run.at, acob ? acob_prompt : igo_prompt);
+  // The messages name the result files as they lie, in any case.
+  if (acob) {
+    // Over the last program's screen: not cleared.
+    expect_lines({line_of("ACOBMAT", {data, r + ".dta", r + ".rsa"})}, [r](const Console& now) {
+      Results results;
+      add_found(results, now, 12, "Archivo de resultados : ", r + ".rsa");
+      return results;
+    });
+  } else {
+    expect_lines({line_of("IGOCAL", {data, r + ".dti", r + ".rsi", r + ".tmp"}),
+                  line_of("IGOGRA", {data, r + ".tmp", r + ".rgi"})},
+                 [r](const Console& now) {
+                   Results results;
+                   add_found(results, now, 12, "Archivo de resultados : ", r + ".rsi");
+                   add_found(results, now, 14, "Archivo de graficos   : ", r + ".rgi");
+                   return results;
+                 },
+                 true);
+  }
+}
+
+// DELFIDAT for a new data set, followed by DELFICV; DELFICV alone for one
+// whose data file is there.
+void on_delphi_program(Console& c, const std::string& line, std::string_view word, const std::string& typed,
+                       const Run& run) {
+  check(acceptable_root(typed), "a root that the prompt refuses reached a program", line, typed);
+  const std::string data_file = data + typed + ".ddf";
+  const std::string result_file = data + typed + ".rdf";
+  check_answers(line, run.at, delfi_prompt);
+  check(c.unreadable.count(data_file) == 0, "a Delphi program ran on a data file that cannot be read", line);
+  if (word == "DELFIDAT") {
+    check(line == line_of("DELFIDAT", {data_file}), "DELFIDAT's line is not built from the typed root", line,
+          line_of("DELFIDAT", {data_file}));
+    check(!readable(c, data_file), "DELFIDAT ran for a data set whose data file is there", line);
+    // A DELFIDAT that could not start leaves nothing behind.
+    if (state.failures.empty()) {
+      c.files[data_file] = "D\n";
+      if ((state.suite.flags & delphi_unreadable) != 0) c.unreadable.insert(data_file);
+    }
+    expect_lines({line_of("DELFICV", {data_file, result_file})},
+                 [root = typed](const Console& now) { return delphi_results(now, root); }, true);
+  } else {
+    check(line == line_of("DELFICV", {data_file, result_file}), "DELFICV's line is not built from the typed root",
+          line, line_of("DELFICV", {data_file, result_file}));
+    check(readable(c, data_file), "DELFICV ran alone for a new data set", line);
+    play_outputs(c, line);
+    expect_shown(run.end, closing_of(state.failures, true, delphi_results(c, typed)));
+  }
+}
+
+// The first program of a method (or DOC, or ABACO): its line is built from
+// the line typed last, at the prompt that asked for it.
+void on_first_program(Console& c, const std::string& line, std::string_view word, const Run& run) {
+  const std::string typed = as_read(last_typed_line(c));
+  if (word == "DOC" || word == "ABACO" || word == "AEDAT") {
+    on_menu_program(c, line, word, run);
+  } else if (word == "SMICDAT" || word == "SMICPRO" || word == "SMICEXP") {
+    on_submenu_program(c, line, word, typed, run);
+  } else if (word == "ACOBDAT" || word == "IGODAT") {
+    on_data_set_program(line, word, typed, run);
+  } else if (word == "DELFIDAT" || word == "DELFICV") {
+    on_delphi_program(c, line, word, typed, run);
+  } else {
+    fail("a command line that is neither the start-up, DOC, nor the first program of a method", line);
+  }
+}
+
+// The next program of the running method. The programs of one method
+// follow one another with nothing shown or read between them, whether the
+// one before did its work or not.
+void on_next_program(Console& c, const std::string& line, bool nothing_between, std::size_t run_end) {
+  const std::string& expected = state.next_lines[state.next_line++];
+  check(line == expected, "a method's programs are not run in their order", line, expected);
+  check(nothing_between, "something was shown or read between the programs of one method", line);
+  play_analysis_step(c, line);
+  play_outputs(c, line);
+  if (state.next_line < state.next_lines.size()) return;
+  expect_shown(run_end, closing_of(state.failures, state.clears, state.results(c)));
+}
+
+void on_command(const std::string& line) {
+  Console& c = *state.console;
+  const Run run = check_recorded(c, line);
   const bool same_method = state.next_line < state.next_lines.size();
-  const bool nothing_between = run_at == state.end_of_last_run && c.reads.size() == state.reads_at_last_run;
-  state.end_of_last_run = run_end;
+  const bool nothing_between = run.at == state.end_of_last_run && c.reads.size() == state.reads_at_last_run;
+  state.end_of_last_run = run.end;
   state.reads_at_last_run = c.reads.size();
 
   const std::string_view word = std::string_view(line).substr(0, line.find(' '));
@@ -525,96 +659,9 @@ void on_command(const std::string& line) {
   if (const std::optional<std::string> failure = failure_of(word)) state.failures.push_back(*failure);
 
   if (same_method) {
-    // The programs of one method follow one another with nothing shown
-    // or read between them, whether the one before did its work or not.
-    const std::string& expected = state.next_lines[state.next_line++];
-    check(line == expected, "a method's programs are not run in their order", line, expected);
-    check(nothing_between, "something was shown or read between the programs of one method", line);
-    play_analysis_step(c, line);
-    play_outputs(c, line);
-    if (state.next_line < state.next_lines.size()) return;
-    expect_shown(run_end, closing_of(state.failures, state.clears, state.results(c)));
-    return;
-  }
-
-  const std::string typed = as_read(last_typed_line(c));
-  if (word == "DOC" || word == "ABACO" || word == "AEDAT") {
-    const std::string expected = word == "DOC"     ? std::string("DOC ")
-                                 : word == "ABACO" ? line_of("ABACO", {programs_folder, data})
-                                                   : line_of("AEDAT", {data, "aeinfo.tmp", "dte"});
-    check(line == expected, "a line with fixed arguments", line, expected);
-    check_answers(line, run_at, menu_prompt);
-    if (word == "AEDAT") {
-      on_aedat(c, run_end);
-    } else {
-      // Nothing around them but the pause, and their failure.
-      expect_shown(run_end, (state.failures.empty() ? "" : "\n" + state.failures[0] + "\n") + pause_prompt);
-    }
-  } else if (word == "SMICDAT" || word == "SMICPRO") {
-    const std::string expected = word == "SMICDAT" ? line_of("SMICDAT", {data, "SMICINFO.EST", "DTS"})
-                                                   : line_of("SMICPRO", {data, "SMICINFO.EST", "DTS", "RSP", "PRO"});
-    check(line == expected, "a line with fixed arguments", line, expected);
-    check_answers(line, run_at, submenu_end);
-    expect_shown(run_end, submenu_drawing(smicpro_failed_in_visit(c, run_end)));
-  } else if (word == "SMICEXP") {
-    check(acceptable_code(typed), "an expert code that the prompt refuses reached SMICEXP", line, typed);
-    const std::string expected =
-        line_of("SMICEXP", {data, "SMICINFO.EST", typed + ".DTS", typed + ".RSS", typed + ".RSP"});
-    check(line == expected, "SMICEXP's line is not built from the typed code", line, expected);
-    check_answers(line, run_at, expert_prompt);
-    expect_shown(run_end, submenu_drawing(smicpro_failed_in_visit(c, run_end)));
-  } else if (word == "ACOBDAT" || word == "IGODAT") {
-    check(acceptable_root(typed), "a root that the prompt refuses reached a program", line, typed);
-    const std::string& r = typed;
-    const bool acob = word == "ACOBDAT";
-    const std::string expected = line_of(word, {data, r});
-    check(line == expected, "the first line of a method is not built from the typed root", line, expected);
-    check_answers(line, run_at, acob ? acob_prompt : igo_prompt);
-    // The messages name the result files as they lie, in any case.
-    if (acob) {
-      // Over the last program's screen: not cleared.
-      expect_lines({line_of("ACOBMAT", {data, r + ".dta", r + ".rsa"})}, [r](const Console& now) {
-        Results results;
-        add_found(results, now, 12, "Archivo de resultados : ", r + ".rsa");
-        return results;
-      });
-    } else {
-      expect_lines({line_of("IGOCAL", {data, r + ".dti", r + ".rsi", r + ".tmp"}),
-                    line_of("IGOGRA", {data, r + ".tmp", r + ".rgi"})},
-                   [r](const Console& now) {
-                     Results results;
-                     add_found(results, now, 12, "Archivo de resultados : ", r + ".rsi");
-                     add_found(results, now, 14, "Archivo de graficos   : ", r + ".rgi");
-                     return results;
-                   },
-                   true);
-    }
-  } else if (word == "DELFIDAT" || word == "DELFICV") {
-    check(acceptable_root(typed), "a root that the prompt refuses reached a program", line, typed);
-    const std::string data_file = data + typed + ".ddf";
-    const std::string result_file = data + typed + ".rdf";
-    check_answers(line, run_at, delfi_prompt);
-    check(c.unreadable.count(data_file) == 0, "a Delphi program ran on a data file that cannot be read", line);
-    if (word == "DELFIDAT") {
-      check(line == line_of("DELFIDAT", {data_file}), "DELFIDAT's line is not built from the typed root", line,
-            line_of("DELFIDAT", {data_file}));
-      check(!readable(c, data_file), "DELFIDAT ran for a data set whose data file is there", line);
-      // A DELFIDAT that could not start leaves nothing behind.
-      if (state.failures.empty()) {
-        c.files[data_file] = "D\n";
-        if ((state.suite.flags & delphi_unreadable) != 0) c.unreadable.insert(data_file);
-      }
-      expect_lines({line_of("DELFICV", {data_file, result_file})},
-                   [root = typed](const Console& now) { return delphi_results(now, root); }, true);
-    } else {
-      check(line == line_of("DELFICV", {data_file, result_file}), "DELFICV's line is not built from the typed root",
-            line, line_of("DELFICV", {data_file, result_file}));
-      check(readable(c, data_file), "DELFICV ran alone for a new data set", line);
-      play_outputs(c, line);
-      expect_shown(run_end, closing_of(state.failures, true, delphi_results(c, typed)));
-    }
+    on_next_program(c, line, nothing_between, run.end);
   } else {
-    fail("a command line that is neither the start-up, DOC, nor the first program of a method", line);
+    on_first_program(c, line, word, run);
   }
 }
 
@@ -629,106 +676,138 @@ bool after_bad_study_name(std::string_view transcript, std::size_t previous_read
          transcript.compare(run + aedat.size(), bad_study_name.size(), bad_study_name) == 0;
 }
 
-// Every typed line gets the answer its prompt promises: what the screen
-// shows from that read up to the next one starts as it should.
-void check_every_answer(const Console& c) {
-  const std::string_view transcript(c.transcript);
+// What the answer to a typed line depends on beyond the line itself.
+struct AnswerState {
   int smic_choice = redraw;
-  bool pro_failed = false;  // SMICPRO failed in this visit to the submenu
+  bool pro_failed = false;                // SMICPRO failed in this visit to the submenu
   std::set<std::string> unreadable_data;  // roots whose data file DELFIDAT left unreadable
-  for (std::size_t k = 0; k < c.reads.size(); ++k) {
-    const std::size_t at = c.reads[k];
-    const std::size_t next = k + 1 < c.reads.size() ? c.reads[k + 1] : transcript.size();
-    const std::string_view shown = transcript.substr(at, next - at);
-    if (k >= state.lines.size()) {
-      check(shown.empty(), "something was shown after the input had ended", shown);
-      continue;
-    }
-    const std::string_view raw = state.lines[k];
-    const std::string typed = as_read(raw);
-    auto answer = [&](std::string_view start, const char* what) {
-      check(shown.starts_with(start), what, shown.substr(0, start.size() + 40), start);
-    };
-    if (ends_with(transcript, at, pause_prompt)) {
-      answer(menu_start, "Enter at the pause does not draw the menu");
-    } else if (ends_with(transcript, at, menu_prompt)) {
-      const std::optional<std::string_view> chosen = menu_choice(raw);
-      if (!chosen) {
-        answer(menu_start, "a line choosing nothing does not draw the menu again");
-      } else if (chosen->empty()) {
-        check(shown.empty() && k + 1 == c.reads.size(), "a line beginning with 0 does not end the program", shown);
-      } else if (*chosen == "ABACO ") {
-        answer("{run ABACO ", "ABACO chosen but not run");
-      } else if (*chosen == "AE ") {
-        answer("{run AEDAT ", "AE chosen but AEDAT not run");
-      } else if (*chosen == "SMIC ") {
-        smic_choice = redraw;
-        pro_failed = false;
-        answer(submenu_start, "SMIC chosen but its submenu not shown");
-      } else if (*chosen == "ACOB ") {
-        answer(" en 4\n" + acob_prompt, "ACOB chosen but not announced and its root not asked for");
-      } else if (*chosen == "IGO ") {
-        answer(igo_prompt, "IGO chosen but its root not asked for");
-      } else if (*chosen == "DELFI ") {
-        answer(delfi_prompt, "DELFI chosen but its root not asked for");
-      } else {
-        answer("{run DOC }", "DOC chosen but not run");
-      }
-    } else if (ends_with(transcript, at, submenu_end)) {
-      smic_choice = submenu_choice(raw, smic_choice);
-      switch (smic_choice) {
-        case 0: answer(pause_prompt, "0 in the submenu does not go back to the main menu"); break;
-        case 1: answer("{run SMICDAT ", "1 in the submenu does not run SMICDAT"); break;
-        case 2: answer(expert_prompt, "2 in the submenu does not ask for the expert"); break;
-        case 3:
-          answer("{run SMICPRO ", "3 in the submenu does not run SMICPRO");
-          pro_failed = pro_failed || failure_of("SMICPRO");
-          break;
-        default:
-          answer(submenu_drawing(pro_failed), "a choice without a program does not draw the submenu again");
-          break;
-      }
-    } else if (ends_with(transcript, at, expert_prompt)) {
-      if (acceptable_code(typed)) {
-        answer("{run SMICEXP ", "an acceptable expert code does not run SMICEXP");
-      } else {
-        answer(expert_prompt, "a refused expert code is not asked for again");
-      }
-    } else if (ends_with(transcript, at, acob_prompt) || ends_with(transcript, at, igo_prompt) ||
-               ends_with(transcript, at, delfi_prompt)) {
-      const std::string& prompt = ends_with(transcript, at, acob_prompt)  ? acob_prompt
-                                  : ends_with(transcript, at, igo_prompt) ? igo_prompt
-                                                                          : delfi_prompt;
-      if (!acceptable_root(typed)) {
-        answer(prompt, "a refused root is not asked for again on a cleared screen");
-      } else if (prompt == delfi_prompt && unreadable_data.count(typed) > 0) {
-        answer("{clear}{move 12,12}No puedo usar el archivo de datos <" + data + typed + ".ddf>: no se puede leer\n" +
-                   pause_prompt,
-               "a Delphi data file that cannot be read is not refused");
-      } else {
-        if (prompt == delfi_prompt && shown.starts_with("{run DELFIDAT ") && (state.suite.flags & delphi_unreadable) != 0 &&
-            !failure_of("DELFIDAT")) {
-          unreadable_data.insert(typed);
-        }
-        const std::string_view first = prompt == acob_prompt  ? "{run ACOBDAT "
-                                       : prompt == igo_prompt ? "{run IGODAT "
-                                                              : "{run DELFI";
-        answer(first, "an accepted root does not start the method");
-      }
-    } else if (after_no_study_name(transcript, at) ||
-               after_bad_study_name(transcript, k > 0 ? c.reads[k - 1] : 0, at)) {
-      answer(pause_prompt, "the line after a missing information file or a bad study name does not lead to the pause");
-    } else {
-      fail("a line was read with no prompt before it",
-           transcript.substr(at - std::min<std::size_t>(at, 80), std::min<std::size_t>(at, 80)));
-    }
+};
+
+// A line the dialogue read, and what the screen showed from that read up
+// to the next one.
+struct Answered {
+  std::string_view raw;
+  std::string typed;
+  std::string_view shown;
+};
+
+void check_shown(const Answered& read, std::string_view start, const char* what) {
+  check(read.shown.starts_with(start), what, read.shown.substr(0, start.size() + 40), start);
+}
+
+void check_menu_answer(const Answered& read, bool last_read, AnswerState& answers) {
+  const std::optional<std::string_view> chosen = menu_choice(read.raw);
+  if (!chosen) {
+    check_shown(read, menu_start, "a line choosing nothing does not draw the menu again");
+  } else if (chosen->empty()) {
+    check(read.shown.empty() && last_read, "a line beginning with 0 does not end the program", read.shown);
+  } else if (*chosen == "ABACO ") {
+    check_shown(read, "{run ABACO ", "ABACO chosen but not run");
+  } else if (*chosen == "AE ") {
+    check_shown(read, "{run AEDAT ", "AE chosen but AEDAT not run");
+  } else if (*chosen == "SMIC ") {
+    answers.smic_choice = redraw;
+    answers.pro_failed = false;
+    check_shown(read, submenu_start, "SMIC chosen but its submenu not shown");
+  } else if (*chosen == "ACOB ") {
+    check_shown(read, " en 4\n" + acob_prompt, "ACOB chosen but not announced and its root not asked for");
+  } else if (*chosen == "IGO ") {
+    check_shown(read, igo_prompt, "IGO chosen but its root not asked for");
+  } else if (*chosen == "DELFI ") {
+    check_shown(read, delfi_prompt, "DELFI chosen but its root not asked for");
+  } else {
+    check_shown(read, "{run DOC }", "DOC chosen but not run");
   }
 }
 
-}  // namespace
+void check_submenu_answer(const Answered& read, AnswerState& answers) {
+  answers.smic_choice = submenu_choice(read.raw, answers.smic_choice);
+  switch (answers.smic_choice) {
+    case 0: check_shown(read, pause_prompt, "0 in the submenu does not go back to the main menu"); break;
+    case 1: check_shown(read, "{run SMICDAT ", "1 in the submenu does not run SMICDAT"); break;
+    case 2: check_shown(read, expert_prompt, "2 in the submenu does not ask for the expert"); break;
+    case 3:
+      check_shown(read, "{run SMICPRO ", "3 in the submenu does not run SMICPRO");
+      answers.pro_failed = answers.pro_failed || failure_of("SMICPRO");
+      break;
+    default:
+      check_shown(read, submenu_drawing(answers.pro_failed),
+                  "a choice without a program does not draw the submenu again");
+      break;
+  }
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  const std::string_view input(reinterpret_cast<const char*>(bytes), size);
+// The root prompt that the transcript up to `at` ends with, if any.
+const std::string* root_prompt_before(std::string_view transcript, std::size_t at) {
+  for (const std::string* prompt : {&acob_prompt, &igo_prompt, &delfi_prompt}) {
+    if (ends_with(transcript, at, *prompt)) return prompt;
+  }
+  return nullptr;
+}
+
+void check_root_answer(const Answered& read, const std::string& prompt, AnswerState& answers) {
+  if (!acceptable_root(read.typed)) {
+    check_shown(read, prompt, "a refused root is not asked for again on a cleared screen");
+  } else if (prompt == delfi_prompt && answers.unreadable_data.count(read.typed) > 0) {
+    check_shown(read,
+                "{clear}{move 12,12}No puedo usar el archivo de datos <" + data + read.typed +
+                    ".ddf>: no se puede leer\n" + pause_prompt,
+                "a Delphi data file that cannot be read is not refused");
+  } else {
+    if (prompt == delfi_prompt && read.shown.starts_with("{run DELFIDAT ") &&
+        (state.suite.flags & delphi_unreadable) != 0 && !failure_of("DELFIDAT")) {
+      answers.unreadable_data.insert(read.typed);
+    }
+    const std::string_view first = prompt == acob_prompt  ? "{run ACOBDAT "
+                                   : prompt == igo_prompt ? "{run IGODAT "
+                                                          : "{run DELFI";
+    check_shown(read, first, "an accepted root does not start the method");
+  }
+}
+
+// The typed line read k-th gets the answer its prompt promises: what the
+// screen shows from that read up to the next one starts as it should.
+void check_answer(const Console& c, std::size_t k, AnswerState& answers) {
+  const std::string_view transcript(c.transcript);
+  const std::size_t at = c.reads[k];
+  const std::size_t next = k + 1 < c.reads.size() ? c.reads[k + 1] : transcript.size();
+  const std::string_view shown = transcript.substr(at, next - at);
+  if (k >= state.lines.size()) {
+    check(shown.empty(), "something was shown after the input had ended", shown);
+    return;
+  }
+  const Answered read{state.lines[k], as_read(state.lines[k]), shown};
+  if (ends_with(transcript, at, pause_prompt)) {
+    check_shown(read, menu_start, "Enter at the pause does not draw the menu");
+  } else if (ends_with(transcript, at, menu_prompt)) {
+    check_menu_answer(read, k + 1 == c.reads.size(), answers);
+  } else if (ends_with(transcript, at, submenu_end)) {
+    check_submenu_answer(read, answers);
+  } else if (ends_with(transcript, at, expert_prompt)) {
+    if (acceptable_code(read.typed)) {
+      check_shown(read, "{run SMICEXP ", "an acceptable expert code does not run SMICEXP");
+    } else {
+      check_shown(read, expert_prompt, "a refused expert code is not asked for again");
+    }
+  } else if (const std::string* prompt = root_prompt_before(transcript, at)) {
+    check_root_answer(read, *prompt, answers);
+  } else if (after_no_study_name(transcript, at) ||
+             after_bad_study_name(transcript, k > 0 ? c.reads[k - 1] : 0, at)) {
+    check_shown(read, pause_prompt,
+                "the line after a missing information file or a bad study name does not lead to the pause");
+  } else {
+    fail("a line was read with no prompt before it",
+         transcript.substr(at - std::min<std::size_t>(at, 80), std::min<std::size_t>(at, 80)));
+  }
+}
+
+void check_every_answer(const Console& c) {
+  AnswerState answers;
+  for (std::size_t k = 0; k < c.reads.size(); ++k) check_answer(c, k, answers);
+}
+
+// The recording console, and the suite as the input's suite part says.
+Console& set_up(std::string_view input) {
   const std::size_t split = input.find('\0');
   const std::string_view suite_part = split == std::string_view::npos ? std::string_view() : input.substr(0, split);
   const std::string_view typed = split == std::string_view::npos ? input : input.substr(split + 1);
@@ -749,19 +828,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   // The programs' files are played here, as the suite part says.
   c.programs_write = false;
   c.on_command = on_command;
+  return c;
+}
 
-  const int status = korvante::run_launcher(korvante::posix_suite(root));
-
-  check(status == 0, "the launcher ended with a status other than 0", std::to_string(status));
-  check(state.commands_checked == c.commands.size(), "a command line was run without being checked", "");
-  check(c.transcript.starts_with("{clear}{folder /K}"), "the start-up is not a cleared screen and the suite folder's check",
-        c.transcript.substr(0, 40), "{clear}{folder /K}");
-  check(state.next_line == state.next_lines.size(), "the program ended in the middle of a method",
-        state.next_line < state.next_lines.size() ? state.next_lines[state.next_line] : "");
-  check(c.open_files == 0, "a file is left open", std::to_string(c.open_files));
-
-  // The end: either a read answered that the input had ended, after which
-  // nothing more was asked, or a line beginning with "0" at the menu.
+// How the program ended: either a read answered that the input had ended,
+// after which nothing more was asked, or a line beginning with "0" at the
+// menu.
+void check_the_last_read(const Console& c) {
   check(c.reads_after_end == 0, "typed lines were asked for after the input had ended",
         std::to_string(c.reads_after_end));
   check(c.reads.size() <= state.lines.size() + 1, "more lines were asked for than were typed",
@@ -777,7 +850,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
               as_read(last).starts_with('0') && chosen && chosen->empty(),
           "the program ended before its input without a \"0\" at the menu", last);
   }
+}
 
+// Once the program has ended: its status, every run checked, the start-up,
+// no method cut short, the end of its input, and what the screen showed.
+void check_the_end(const Console& c, int status) {
+  check(status == 0, "the launcher ended with a status other than 0", std::to_string(status));
+  check(state.commands_checked == c.commands.size(), "a command line was run without being checked", "");
+  check(c.transcript.starts_with("{clear}{folder /K}"), "the start-up is not a cleared screen and the suite folder's check",
+        c.transcript.substr(0, 40), "{clear}{folder /K}");
+  check(state.next_line == state.next_lines.size(), "the program ended in the middle of a method",
+        state.next_line < state.next_lines.size() ? state.next_lines[state.next_line] : "");
+  check(c.open_files == 0, "a file is left open", std::to_string(c.open_files));
+  check_the_last_read(c);
   check(c.transcript.size() <= 20000 * (state.lines.size() + 1),
         "the screen output is out of proportion to the typed lines", std::to_string(c.transcript.size()));
   for (const Expectation& e : state.shown_after) {
@@ -785,6 +870,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
           std::string_view(c.transcript).substr(e.at, e.text.size() + 40), e.text);
   }
   check_every_answer(c);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  Console& c = set_up(std::string_view(reinterpret_cast<const char*>(bytes), size));
+  const int status = korvante::run_launcher(korvante::posix_suite(root));
+  check_the_end(c, status);
 
   // Everything this input allocated is let go now: memory kept from one
   // input to the next makes libFuzzer rerun the input hunting for a leak.
