@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/input.h"
@@ -143,6 +144,100 @@ int run_as_ansi_program(int argc, char** argv, const std::string& study) {
   return 0;
 }
 
+// The console services with whatever standard streams it was given:
+// UTF-8 out, a line in, the rest of the input, a line on standard error;
+// it ends the program itself, with status 3.
+int use_services(const std::string&) {
+  clear_screen();
+  move_cursor(1, 1);
+  print("ñandú\n┌─┐\n");
+  std::string line;
+  if (read_line(line, 19) != LineRead::ended) print("leído «" + line + "»\n");
+  print("resto «" + rest_of_input() + "»\n");
+  print_error("aviso\n");
+  exit_program(3);
+}
+
+int wait_for_interrupt(const std::string&) {
+  SetConsoleCtrlHandler(end_as_windows_does, TRUE);
+  print("esperando\n");
+  Sleep(30000);
+  return 9;
+}
+
+int send_interrupt(const std::string&) {
+  SetConsoleCtrlHandler(end_as_windows_does, TRUE);
+  print("enviando\n");
+  GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0);
+  Sleep(30000);
+  return 9;
+}
+
+// Takes the interrupt and goes on to read a line; sends it first itself
+// when the argument is "send". It ends the program itself, with status 0.
+int catch_interrupt(const std::string& argument) {
+  SetConsoleCtrlHandler(keep_going, TRUE);
+  print("listo\n");
+  if (argument == "send") GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0);
+  std::string line;
+  const LineRead read = read_line(line, 50);
+  if (interrupted) print("atrapado\n");
+  if (read != LineRead::ended) print("leido " + line + "\n");
+  exit_program(0);
+}
+
+// A program that fails on its own: it says so and writes nothing.
+int say(const std::string& argument) {
+  print(argument + "\n");
+  return 1;
+}
+
+// In AEDAT's place (tag, data folder, file name, ...): the information
+// file holds exactly the bytes given.
+int leave_information_file(const std::string& argument) {
+  const std::vector<std::string> words = platform::command_line_words();
+  if (words.size() < 4 || !write_file(words[2] + words[3], unescaped(argument))) return 3;
+  return 0;
+}
+
+// Leaves the console's input with no line editing, no echo, no Ctrl-C.
+int leave_console_raw(const std::string&) {
+  SetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), 0);
+  print("crudo\n");
+  return 0;
+}
+
+// Sends the interrupt keys to the console a while after it has ended.
+int interrupt_later(const std::string&) {
+  start_again(L"interrupt-after");
+  return 0;
+}
+
+int interrupt_after(const std::string&) {
+  SetConsoleCtrlHandler(keep_going, TRUE);
+  Sleep(1500);
+  GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0);
+  Sleep(500);
+  return 0;
+}
+
+struct Mode {
+  std::string_view name;
+  int (*run)(const std::string& argument);
+};
+
+constexpr Mode modes[] = {
+    {"services", use_services},
+    {"waits-for-interrupt", wait_for_interrupt},
+    {"sends-interrupt", send_interrupt},
+    {"catches-interrupt", catch_interrupt},
+    {"says", say},
+    {"leaves-info", leave_information_file},
+    {"leaves-console-raw", leave_console_raw},
+    {"interrupt-later", interrupt_later},
+    {"interrupt-after", interrupt_after},
+};
+
 int run(const std::string& mode, const std::string& argument) {
   if (mode == "exit") ExitProcess(static_cast<UINT>(std::strtoul(argument.c_str(), nullptr, 0)));
   if (mode == "crash") {
@@ -150,67 +245,8 @@ int run(const std::string& mode, const std::string& argument) {
     *static_cast<volatile int*>(nullptr) = 1;
   }
   start_services("");
-  std::string line;
-  if (mode == "services") {
-    clear_screen();
-    move_cursor(1, 1);
-    print("ñandú\n┌─┐\n");
-    if (read_line(line, 19) != LineRead::ended) print("leído «" + line + "»\n");
-    print("resto «" + rest_of_input() + "»\n");
-    print_error("aviso\n");
-    exit_program(3);
-  }
-  if (mode == "waits-for-interrupt") {
-    SetConsoleCtrlHandler(end_as_windows_does, TRUE);
-    print("esperando\n");
-    Sleep(30000);
-    return 9;
-  }
-  if (mode == "sends-interrupt") {
-    SetConsoleCtrlHandler(end_as_windows_does, TRUE);
-    print("enviando\n");
-    GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0);
-    Sleep(30000);
-    return 9;
-  }
-  if (mode == "catches-interrupt") {
-    SetConsoleCtrlHandler(keep_going, TRUE);
-    print("listo\n");
-    if (argument == "send") GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0);
-    const LineRead read = read_line(line, 50);
-    if (interrupted) print("atrapado\n");
-    if (read != LineRead::ended) print("leido " + line + "\n");
-    exit_program(0);
-  }
-  // A program that fails on its own: it says so and writes nothing.
-  if (mode == "says") {
-    print(argument + "\n");
-    return 1;
-  }
-  // In AEDAT's place (tag, data folder, file name, ...): the information
-  // file holds exactly the bytes given.
-  if (mode == "leaves-info") {
-    const std::vector<std::string> words = platform::command_line_words();
-    if (words.size() < 4 || !write_file(words[2] + words[3], unescaped(argument))) return 3;
-    return 0;
-  }
-  // Leaves the console's input with no line editing, no echo, no Ctrl-C.
-  if (mode == "leaves-console-raw") {
-    SetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), 0);
-    print("crudo\n");
-    return 0;
-  }
-  // Sends the interrupt keys to the console a while after it has ended.
-  if (mode == "interrupt-later") {
-    start_again(L"interrupt-after");
-    return 0;
-  }
-  if (mode == "interrupt-after") {
-    SetConsoleCtrlHandler(keep_going, TRUE);
-    Sleep(1500);
-    GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0);
-    Sleep(500);
-    return 0;
+  for (const Mode& known : modes) {
+    if (mode == known.name) return known.run(argument);
   }
   print("probe: modo desconocido «" + mode + "»\n");
   return 2;
