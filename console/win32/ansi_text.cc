@@ -26,25 +26,6 @@ std::size_t cut_character_bytes(std::string_view bytes) {
 
 }  // namespace
 
-AnsiCodePage single_byte_code_page(const std::array<char16_t, 128>& upper) {
-  const auto decode = [upper](std::string_view bytes) -> std::optional<std::u16string> {
-    std::u16string text;
-    for (const char c : bytes) {
-      const auto byte = static_cast<unsigned char>(c);
-      const char16_t unit = byte < 0x80 ? byte : upper[byte - 0x80];
-      if (unit == 0 && byte != 0) return std::nullopt;
-      text += unit;
-    }
-    return text;
-  };
-  const auto represents = [upper](std::u16string_view text) {
-    return std::all_of(text.begin(), text.end(), [&](char16_t unit) {
-      return unit < 0x80 || (unit != 0 && std::find(upper.begin(), upper.end(), unit) != upper.end());
-    });
-  };
-  return {decode, represents};
-}
-
 std::string utf8_from_outside(std::string_view bytes, const AnsiCodePage& ansi, bool cut_short) {
   const std::string_view whole = cut_short ? bytes.substr(0, bytes.size() - cut_character_bytes(bytes)) : bytes;
   if (is_valid_utf8(whole)) return std::string(whole);

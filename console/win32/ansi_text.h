@@ -2,10 +2,9 @@
 // programs: they write their files, and read their arguments, in the
 // system's ANSI code page (1252 on a Spanish or Western system), as older
 // editors saved scripts. Inside, all text is UTF-8. The code page is handed
-// in, Windows' own or a table, so that these decisions hold anywhere.
+// in, Windows' own or the tests' table, so that these decisions hold anywhere.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,10 +20,6 @@ struct AnsiCodePage {
   // page: none would reach a program that reads it as "?" or a look-alike.
   std::function<bool(std::u16string_view text)> represents;
 };
-
-// A single-byte code page whose bytes 0x00-0x7F are ASCII and whose byte
-// 0x80 + i is `upper[i]`, or no character where that is 0.
-AnsiCodePage single_byte_code_page(const std::array<char16_t, 128>& upper);
 
 // The text of a line that came from outside as bytes: the bytes
 // themselves when they are UTF-8; else their characters in `ansi`; else,

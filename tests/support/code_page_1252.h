@@ -4,12 +4,36 @@
 // and 0xA0-0xFF the Latin-1 characters of the same numbers.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "console/win32/ansi_text.h"
 
 namespace korvante::testing_support {
+
+// A single-byte code page whose bytes 0x00-0x7F are ASCII and whose byte
+// 0x80 + i is `upper[i]`, or no character where that is 0.
+inline AnsiCodePage single_byte_code_page(const std::array<char16_t, 128>& upper) {
+  const auto decode = [upper](std::string_view bytes) -> std::optional<std::u16string> {
+    std::u16string text;
+    for (const char c : bytes) {
+      const auto byte = static_cast<unsigned char>(c);
+      const char16_t unit = byte < 0x80 ? byte : upper[byte - 0x80];
+      if (unit == 0 && byte != 0) return std::nullopt;
+      text += unit;
+    }
+    return text;
+  };
+  const auto represents = [upper](std::u16string_view text) {
+    return std::all_of(text.begin(), text.end(), [&](char16_t unit) {
+      return unit < 0x80 || (unit != 0 && std::find(upper.begin(), upper.end(), unit) != upper.end());
+    });
+  };
+  return {decode, represents};
+}
 
 inline const AnsiCodePage& code_page_1252() {
   static const AnsiCodePage page = [] {
