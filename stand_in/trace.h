@@ -6,7 +6,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace korvante {
@@ -14,8 +13,5 @@ namespace korvante {
 using TraceRecord = std::vector<std::string>;  // program word, then its arguments
 
 std::string encode_trace_record(const TraceRecord& record);
-
-// All records of a trace; stops at the first malformed one.
-std::vector<TraceRecord> decode_trace(std::string_view trace);
 
 }  // namespace korvante

@@ -23,8 +23,8 @@
 
 #include "launcher/launch_tag.h"
 #include "stand_in/program_words.h"
-#include "stand_in/trace.h"
 #include "tests/e2e/pty_terminal.h"
+#include "tests/support/trace_reader.h"
 
 namespace korvante::e2e_support {
 
@@ -176,7 +176,7 @@ class LauncherTest : public ::testing::Test {
   Records records() const {
     std::ifstream in(base / "trace", std::ios::binary);
     const std::string trace((std::istreambuf_iterator<char>(in)), {});
-    return decode_trace(trace);
+    return testing_support::decode_trace(trace);
   }
 
   // The screen with this run's temporary folder written as /tmp/kv-XXXXXX,

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "launcher/launch_tag.h"
+#include "tests/support/trace_reader.h"
 
 namespace korvante {
 namespace {
+
+using testing_support::decode_trace;
 
 TEST(Trace, RecordsKeepEveryByte) {
   const std::vector<TraceRecord> records = {

@@ -12,7 +12,7 @@
 
 #include "text/utf16.h"
 #include "console/win32/command_line.h"
-#include "stand_in/trace.h"
+#include "tests/support/trace_reader.h"
 #include "tests/support/hostile_words.h"
 
 namespace korvante {
@@ -97,7 +97,7 @@ class StartedProgram : public testing::Test {
 
   std::vector<TraceRecord> records() const {
     std::ifstream in(trace_, std::ios::binary);
-    return decode_trace(std::string(std::istreambuf_iterator<char>(in), {}));
+    return testing_support::decode_trace(std::string(std::istreambuf_iterator<char>(in), {}));
   }
 
   static fs::path argv_echo() {

@@ -14,7 +14,7 @@
 #include "console/files.h"
 #include "console/win32/platform.h"
 #include "launcher/name_rules.h"
-#include "stand_in/trace.h"
+#include "tests/support/trace_reader.h"
 
 namespace korvante {
 
@@ -71,7 +71,7 @@ class Win32Services : public ::testing::Test {
   void install(const std::string& program, const fs::path& as) { fs::copy_file(own_folder() / program, as); }
   Records records() const {
     std::ifstream in(dir / "trace", std::ios::binary);
-    return decode_trace(std::string(std::istreambuf_iterator<char>(in), {}));
+    return testing_support::decode_trace(std::string(std::istreambuf_iterator<char>(in), {}));
   }
   static std::string slurp(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
