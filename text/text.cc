@@ -87,19 +87,6 @@ std::size_t utf8_prefix_bytes(std::string_view text, std::size_t max_chars) {
   return at;
 }
 
-std::size_t utf8_length(std::string_view text) {
-  std::size_t chars = 0;
-  for (std::size_t at = 0; at < text.size(); ++chars) {
-    const std::size_t length = utf8_sequence_length(text.substr(at));
-    at += length == 0 ? 1 : length;
-  }
-  return chars;
-}
-
-std::string_view utf8_prefix(std::string_view text, std::size_t max_chars) {
-  return text.substr(0, utf8_prefix_bytes(text, max_chars));
-}
-
 std::string with_crlf_line_ends(std::string_view text) {
   std::string out;
   out.reserve(text.size() + text.size() / 16);

@@ -43,12 +43,6 @@ bool is_valid_utf8(std::string_view text);
 // character by itself, so a cut never splits a character.
 std::size_t utf8_prefix_bytes(std::string_view text, std::size_t max_chars);
 
-// Number of characters in `text`, counted as utf8_prefix_bytes does.
-std::size_t utf8_length(std::string_view text);
-
-// The first `max_chars` characters of `text`.
-std::string_view utf8_prefix(std::string_view text, std::size_t max_chars);
-
 // `text` with each line feed written as a carriage return and a line feed,
 // as a Windows text-mode stream writes it to a file or a pipe.
 std::string with_crlf_line_ends(std::string_view text);

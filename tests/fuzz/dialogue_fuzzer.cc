@@ -47,10 +47,13 @@
 #include "launcher/launch_tag.h"
 #include "shell/main_loop.h"
 #include "tests/support/fake_console.h"
+#include "tests/support/utf8_count.h"
 
 namespace {
 
 using korvante::fake::Console;
+using korvante::testing_support::utf8_length;
+using korvante::testing_support::utf8_prefix;
 
 constexpr std::string_view root = "/K";
 const std::string programs_folder = "/K/";
@@ -207,7 +210,7 @@ std::string as_read(std::string_view raw) {
   return text;
 }
 
-bool fits(std::string_view text, std::size_t chars) { return korvante::utf8_length(text) <= chars; }
+bool fits(std::string_view text, std::size_t chars) { return utf8_length(text) <= chars; }
 
 // What a line typed at the main menu chooses: "" ends, nothing redraws.
 // The rules are written out here again, so that the check does not lean on
@@ -221,7 +224,7 @@ std::optional<std::string_view> menu_choice(std::string_view raw) {
       {"1", "ABACO", "ABACO "}, {"2", "AE", "AE "},   {"3", "SMIC", "SMIC "},   {"4", "ACOB", "ACOB "},
       {"5", "IGO", "IGO "},     {"6", "DELFI", "DELFI "}, {"10", "DOC", "DOC "},
   };
-  std::string typed(korvante::utf8_prefix(as_read(raw), menu_line_chars));
+  std::string typed(utf8_prefix(as_read(raw), menu_line_chars));
   for (char& ch : typed) {
     if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
   }
@@ -235,7 +238,7 @@ std::optional<std::string_view> menu_choice(std::string_view raw) {
 // The submenu choice after the line `raw`: an empty line redraws, a number
 // at the start chooses, text without one repeats the visit's last choice.
 int submenu_choice(std::string_view raw, int previous) {
-  const std::string typed(korvante::utf8_prefix(as_read(raw), choice_chars));
+  const std::string typed(utf8_prefix(as_read(raw), choice_chars));
   if (typed.empty()) return redraw;
   return korvante::parse_decimal(typed).value_or(previous);
 }

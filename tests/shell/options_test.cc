@@ -4,10 +4,12 @@
 
 #include <sstream>
 
-#include "text/text.h"
+#include "tests/support/utf8_count.h"
 
 namespace korvante {
 namespace {
+
+using testing_support::utf8_length;
 
 TEST(Options, WhatTheArgumentsAskFor) {
   const struct {

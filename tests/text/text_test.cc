@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/utf8_count.h"
+
 namespace korvante {
 namespace {
+
+using testing_support::utf8_length;
+using testing_support::utf8_prefix;
 
 TEST(UpperCase, ChangesOnlyAsciiLetters) {
   const struct {
