@@ -13,7 +13,6 @@ namespace korvante {
 // the 26 letters a-z and A-Z have another case; every other byte, accented
 // letters included, is its own.
 constexpr char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-constexpr char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Whether `a` and `b` are the same text but for the case of a-z.
 bool equal_ignoring_case(std::string_view a, std::string_view b);

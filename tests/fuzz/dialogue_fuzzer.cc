@@ -632,7 +632,7 @@ void on_first_program(Console& c, const std::string& line, std::string_view word
   } else if (word == "DELFIDAT" || word == "DELFICV") {
     on_delphi_program(c, line, word, typed, run);
   } else {
-    fail("a command line that is neither the start-up, DOC, nor the first program of a method", line);
+    fail("a command line that is neither DOC nor the first program of a method", line);
   }
 }
 
