@@ -26,8 +26,9 @@ void upper_case_in_place(std::string& text);
 
 // Reads one whole number from the start of `text` the way "%d" does:
 // leading white space, one optional sign, then digits up to the first
-// non-digit. Nothing when no digit follows. Values beyond 32 bits wrap
-// rather than fail, as the scanning conversion gives no error either.
+// non-digit. Nothing when no digit follows. A number beyond int's range
+// reads as the end of the range it passes (INT_MAX or INT_MIN): never as
+// another number that fits, as 4294967297 would wrap to 1.
 std::optional<int> parse_decimal(std::string_view text);
 
 // Length in bytes of the well-formed UTF-8 sequence at the start of a
