@@ -109,7 +109,7 @@ TEST(StructuralAnalysis, AStudyNameThatCannotBeAFileNameRunsNothing) {
       {"../../x\n", "«../../x» contiene una barra (/)"},
       {"a\x1b[2Jb\n", "«a\\x1B[2Jb» contiene un carácter de control"},
       {"\x7f\n", "«\\x7F» contiene un carácter de control"},
-      {"a\xc2\x9b" "2J\n", "«a\\xC2\\x9B2J» contiene un carácter de control"},
+      {"a\xc2\x9b" "2J\n", "«a\\u009B2J» contiene un carácter de control"},
       {"a\tb\n", "«a\\x09b» contiene un carácter de control"},
       // Not the study EST, whose files another analysis wrote.
       {std::string("EST\0X\n", 6), "«EST\\x00X» contiene un carácter de control"},
