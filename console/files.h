@@ -39,8 +39,10 @@ enum class PathKind {
 PathKind examine_path(const std::string& path);
 
 // Why the folder at `path` cannot be the suite's: "no existe", "no es una
-// carpeta", ...; nothing when a folder lies there. The suite's programs are
-// looked up in it, so one that is unusable is said on the first screen.
+// carpeta", "permiso denegado" (it may not be searched, or on Windows
+// listed), ...; nothing when a usable folder lies there. The suite's
+// programs are looked up in it, so one that is unusable is said on the
+// first screen.
 std::optional<std::string> folder_refusal(const std::string& path);
 
 // The path of the entry of `folder` (ending in the separator) whose name

@@ -50,15 +50,16 @@ void draw_submenu(const Failures& failures) {
 
 // The expert's code is taken as typed (it may be empty or hold a "."), but
 // one longer than its room, or one that would split into two words, leave
-// the data folder or reach the terminal raw, is asked for again.
+// the data folder, reach the terminal raw or read as another, is asked for
+// again, with the reason under the code typed.
 Flow ask_expert_code(std::string& code, const NameRules& names) {
   for (;;) {
     print("\t\t\tClave del experto : ");
     const LineRead read = read_line(code, expert_code_chars);
     if (read == LineRead::ended) return Flow::input_ended;
     if (read == LineRead::whole && (code.empty() || !name_fault(code, names))) return Flow::go_on;
-    if (read == LineRead::whole) {
-      if (const std::optional<std::string> refusal = refusal_said_at_prompt(code, names)) print("\t\t\t" + *refusal + "\n");
+    if (const std::optional<std::string> refusal = refusal_said_at_prompt(code, read, expert_code_chars, names)) {
+      print("\t\t\t" + *refusal + "\n");
     }
   }
 }

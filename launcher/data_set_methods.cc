@@ -27,8 +27,8 @@ bool usable_root(const std::string& line, const NameRules& names) {
 // usable root: not empty, not longer than its room, no "." (the
 // extensions are the method's), and nothing that would split it into two
 // words, take it out of the data folder or reach the terminal raw.
-// A refusal that must be said stands on the first rows, above the prompt.
-// Nothing when the input ends.
+// Why a refused root was refused stands on the first rows, above the
+// prompt asked again. Nothing when the input ends.
 std::optional<std::string> ask_root(std::string_view prompt, const NameRules& names) {
   std::optional<std::string> refusal;
   for (;;) {
@@ -42,7 +42,7 @@ std::optional<std::string> ask_root(std::string_view prompt, const NameRules& na
     const LineRead read = read_line(line, root_chars);
     if (read == LineRead::ended) return std::nullopt;
     if (read == LineRead::whole && usable_root(line, names)) return line;
-    refusal = read == LineRead::whole ? refusal_said_at_prompt(line, names) : std::nullopt;
+    refusal = refusal_said_at_prompt(line, read, root_chars, names);
   }
 }
 

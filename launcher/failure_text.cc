@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "text/characters.h"
+#include "text/text.h"
+
 namespace korvante {
 
 std::optional<std::string> failure_line(std::string_view command_line, const CommandResult& result) {
@@ -37,8 +40,12 @@ std::string name_fault_reason(std::string_view name, NameFault fault) {
       return quoted + " contiene una barra (/)";
     case NameFault::control:
       return quoted + " contiene un carácter de control";
+    case NameFault::invisible:
+      return quoted + " contiene un carácter invisible";
     case NameFault::windows_character:
       return quoted + " contiene un carácter que Windows no admite en un nombre de archivo";
+    case NameFault::undefined_byte:
+      return quoted + " contiene un byte que la página de códigos ANSI de Windows no define";
     case NameFault::windows_device:
       return quoted + " es el nombre de un dispositivo de Windows";
     case NameFault::no_ansi_form:
@@ -48,10 +55,17 @@ std::string name_fault_reason(std::string_view name, NameFault fault) {
   return quoted;
 }
 
-std::optional<std::string> refusal_said_at_prompt(std::string_view name, const NameRules& rules) {
-  const std::optional<NameFault> fault = name_fault(name, rules);
-  if (fault != NameFault::no_ansi_form) return std::nullopt;
-  return "Nombre no válido: " + name_fault_reason(name, *fault);
+std::string too_long_reason(std::string_view name, std::size_t max_chars) {
+  return "«" + printable(utf8_prefix(name, max_chars)) + "…» tiene más de " + std::to_string(max_chars) +
+         " caracteres";
+}
+
+std::optional<std::string> refusal_said_at_prompt(std::string_view typed, LineRead read, std::size_t max_chars,
+                                                  const NameRules& rules) {
+  if (read == LineRead::cut) return "Nombre no válido: " + too_long_reason(typed, max_chars);
+  const std::optional<NameFault> fault = name_fault(typed, rules);
+  if (!fault || fault == NameFault::empty) return std::nullopt;
+  return "Nombre no válido: " + name_fault_reason(typed, *fault);
 }
 
 std::string_view path_kind_reason(PathKind kind) {

@@ -9,6 +9,7 @@
 #include "console/command.h"
 #include "console/files.h"
 #include "launcher/name_rules.h"
+#include "text/line_reader.h"
 
 namespace korvante {
 
@@ -16,16 +17,24 @@ namespace korvante {
 // its work; nothing when it ran to its end, whatever its exit status.
 std::optional<std::string> failure_line(std::string_view command_line, const CommandResult& result);
 
-// Why `name` cannot be used, `name` shown with its control characters
-// escaped: "«a b» contiene un blanco".
+// Why `name` cannot be used, `name` shown as printable() shows it:
+// "«a b» contiene un blanco", "«a\u200Bb» contiene un carácter invisible".
 std::string name_fault_reason(std::string_view name, NameFault fault);
 
-// What a prompt says when it asks for a name again, or nothing: the
-// characters it refuses silently are ones a user sees are odd in a file
-// name (a blank, a "/", a "."), but a letter with no form in the programs'
-// ANSI code page looks like any other, so that refusal is said:
-// "Nombre no válido: «Ωmega» contiene un carácter que ...".
-std::optional<std::string> refusal_said_at_prompt(std::string_view name, const NameRules& rules);
+// Why a name that goes on beyond `max_chars` characters cannot be used,
+// shown by its first `max_chars` characters: "«abc…» tiene más de 19
+// caracteres".
+std::string too_long_reason(std::string_view name, std::size_t max_chars);
+
+// What a prompt that takes at most `max_chars` characters says when it
+// asks for a name again, after the line `typed` was read as `read`; or
+// nothing. Every refusal that the name rules add is said, as a letter with
+// no form in the programs' code page, a no-break space or a device name
+// looks like any usable name: "Nombre no válido: «a b» contiene un
+// blanco". An empty line, and what the rules let pass (a root's "." is the
+// root prompt's own refusal), stay silent, as they always were.
+std::optional<std::string> refusal_said_at_prompt(std::string_view typed, LineRead read, std::size_t max_chars,
+                                                  const NameRules& rules);
 
 // Why what lies at a path is not a readable regular file: "es una carpeta".
 std::string_view path_kind_reason(PathKind kind);

@@ -30,6 +30,18 @@ bool is_windows_device(std::string_view name) {
          number == "³";
 }
 
+NameFault fault_of(CharacterFault fault) {
+  switch (fault) {
+    case CharacterFault::blank:
+      return NameFault::blank;
+    case CharacterFault::control:
+      return NameFault::control;
+    case CharacterFault::invisible:
+      return NameFault::invisible;
+  }
+  return NameFault::control;
+}
+
 }  // namespace
 
 const NameRules NameRules::posix{NameRules::System::posix, nullptr};
@@ -38,16 +50,18 @@ const NameRules NameRules::windows{NameRules::System::windows, nullptr};
 std::optional<NameFault> name_fault(std::string_view name, const NameRules& rules) {
   if (name.empty()) return NameFault::empty;
   const bool windows = rules.system == NameRules::System::windows;
-  for (std::size_t at = 0; at < name.size(); ++at) {
-    if (control_length(name.substr(at)) > 0) return NameFault::control;
-    if (name[at] == ' ') return NameFault::blank;
+  for (std::size_t at = 0; at < name.size();) {
+    const CharacterCheck character = check_character(name.substr(at));
+    if (character.fault) return fault_of(*character.fault);
     if (name[at] == '/') return NameFault::slash;
     if (windows && is_windows_character(name[at])) return NameFault::windows_character;
+    at += character.length;
   }
   if (windows) {
-    // A Windows file name is UTF-16: bytes that are not UTF-8 cannot reach
-    // a program, nor the disk, as they were typed.
-    if (!is_valid_utf8(name)) return NameFault::windows_character;
+    // A Windows file name is UTF-16: bytes that are not UTF-8, which the
+    // code page they came in left undefined, cannot reach a program, nor
+    // the disk, as they were typed.
+    if (!is_valid_utf8(name)) return NameFault::undefined_byte;
     if (is_windows_device(name)) return NameFault::windows_device;
   }
   if (rules.has_ansi_form != nullptr && !rules.has_ansi_form(name)) return NameFault::no_ansi_form;

@@ -2,7 +2,8 @@
 // data-set root, an expert code, a study name. A name reaches the programs
 // as one word of a command line split at blanks, and it is printed back to
 // the terminal, so it must hold no blank, no folder separator and no
-// control character.
+// control character; and it names a file, so it must hold nothing that
+// cannot be seen, or it would read as another name.
 #pragma once
 
 #include <optional>
@@ -15,10 +16,12 @@ namespace korvante {
 
 enum class NameFault {
   empty,
-  blank,             // would split into two words
+  blank,             // would split into two words, or looks like such a name (U+00A0, U+3000, ...)
   slash,             // would leave the data folder
   control,           // C0, DEL or C1: the terminal would obey it
-  windows_character, // \ : * ? " < > |, or bytes that are not UTF-8
+  invisible,         // a format character that shows as nothing (U+200B, U+202E, U+FEFF, ...)
+  windows_character, // \ : * ? " < > |
+  undefined_byte,    // a byte that is no character: one the ANSI code page leaves undefined
   windows_device,    // CON, PRN, AUX, NUL, COM1-9, LPT1-9, with or without an extension
   no_ansi_form,      // a character the programs' ANSI code page has no form for
 };

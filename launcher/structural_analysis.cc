@@ -11,6 +11,7 @@
 #include "launcher/failure_text.h"
 #include "launcher/name_rules.h"
 #include "launcher/sequence.h"
+#include "text/text.h"
 
 namespace korvante {
 
@@ -26,14 +27,27 @@ constexpr std::size_t discarded_line_chars = 199;
 // in for the fresh one; else that name in any case.
 std::string information_file(const std::string& data) { return find_ignoring_case(data, std::string(told_name)); }
 
-// The study name on the first line of the information file. Nothing when
-// the file is missing, unreadable or empty.
+// The study name on the first line of the information file, with one
+// character more than a study name may hold, to tell a name that is too
+// long from one that fits. Nothing when the file is missing, unreadable or
+// empty.
 std::optional<std::string> read_study_name(const std::string& path) {
   std::optional<TextFile> file = open_for_reading(path);
   if (!file) return std::nullopt;
-  std::optional<std::string> name = read_first_line(*file, study_name_chars);
+  std::optional<std::string> name = read_first_line(*file, study_name_chars + 1);
   close_file(*file);
   return name;
+}
+
+// Why the study name `name` cannot be used, or nothing. It becomes a word
+// of every command line and a file name in the data folder: one that would
+// split, leave the folder, reach the terminal raw or read as another is
+// refused; and so is one too long to be passed whole, whose first 49
+// characters would name another study's files.
+std::optional<std::string> study_name_refusal(const std::string& name, const NameRules& names) {
+  if (utf8_length(name) > study_name_chars) return too_long_reason(name, study_name_chars);
+  if (const std::optional<NameFault> fault = name_fault(name, names)) return name_fault_reason(name, *fault);
+  return std::nullopt;
 }
 
 // Why the information file at `path` gave no study name. A missing one is
@@ -73,11 +87,8 @@ Flow run_structural_analysis(const MethodContext& method) {
   const std::optional<std::string> name = read_study_name(info);
   // Without a study name the analysis programs have nothing to work on.
   if (!name) return stop_with(failures, no_study_name_message(data, info));
-  // The name becomes a word of every command line and a file name in the
-  // data folder: one that would split, leave the folder or reach the
-  // terminal raw runs nothing.
-  if (const std::optional<NameFault> fault = name_fault(*name, method.names)) {
-    return stop_with(failures, "\nNombre de estudio no válido en <" + info + ">: " + name_fault_reason(*name, *fault) + "\n");
+  if (const std::optional<std::string> why = study_name_refusal(*name, method.names)) {
+    return stop_with(failures, "\nNombre de estudio no válido en <" + info + ">: " + *why + "\n");
   }
 
   const std::string results = *name + ".rse";
@@ -91,7 +102,7 @@ Flow run_structural_analysis(const MethodContext& method) {
   // Read afresh: a program of the sequence may have renamed the study. A
   // name that cannot be shown, or no name, leaves the one the programs got.
   const std::optional<std::string> renamed = read_study_name(information_file(data));
-  const std::string& shown = renamed && !name_fault(*renamed, method.names) ? *renamed : *name;
+  const std::string& shown = renamed && !study_name_refusal(*renamed, method.names) ? *renamed : *name;
   // Over the last program's screen: it is not cleared.
   close_method(failures, Screen::kept, {result_file("Archivo de resultados : ", data, shown + ".rse")});
   return Flow::go_on;

@@ -29,9 +29,13 @@ void check_suite_folder(const std::string& root) {
 }  // namespace
 
 int run_launcher(const Suite& suite) {
-  if (const std::optional<std::string> refusal = suite_root_refusal(suite.root)) {
-    print_error(*refusal);
-    return refused_suite_root_status;
+  // The programs could not be given their folders, or their tag, as they are.
+  for (const std::optional<std::string>& refusal : {suite_root_refusal(suite.root, suite.names.has_ansi_form),
+                                                    launch_tag_refusal(launch_tag, suite.names.has_ansi_form)}) {
+    if (refusal) {
+      print_error(*refusal);
+      return refused_suite_root_status;
+    }
   }
   clear_screen();
   check_suite_folder(suite.root);

@@ -27,7 +27,8 @@ std::optional<std::string> posix_suite_root(const char* home, std::optional<std:
 // is not rooted when the current directory cannot be had.
 std::optional<std::string> windows_suite_root(const char* home, std::optional<std::string_view> current_directory);
 
-// The launcher's exit status when it refuses its suite root.
+// The launcher's exit status when it refuses its suite root, or the
+// launch tag it was built with.
 inline constexpr int refused_suite_root_status = 2;
 
 // Why the launcher cannot know where the suite lies: KORVANTE_HOME gives
@@ -37,7 +38,18 @@ std::string unknown_suite_root_refusal(std::string_view home);
 // Why the launcher cannot work with `root`: its folders are words of every
 // command line, which is split at blanks, and they are shown on the
 // screen, so a blank or a control character in them would split or reach
-// the terminal raw. Nothing when the root is usable.
-std::optional<std::string> suite_root_refusal(std::string_view root);
+// the terminal raw, and an invisible character would make it read as
+// another folder. Where the programs read their arguments in an ANSI code
+// page (`has_ansi_form` not null), a character with no form there would
+// reach them as another, and so would the folder. Nothing when the root
+// is usable.
+std::optional<std::string> suite_root_refusal(std::string_view root,
+                                              bool (*has_ansi_form)(std::string_view text) = nullptr);
+
+// Why the launcher cannot give its programs the launch tag `tag`: where
+// they read their arguments in an ANSI code page, a tag with no form there
+// reaches them as other characters, and every program refuses to run.
+// Nothing when it can.
+std::optional<std::string> launch_tag_refusal(std::string_view tag, bool (*has_ansi_form)(std::string_view text));
 
 }  // namespace korvante

@@ -56,9 +56,9 @@ SuiteLayout lay_out_suite(std::string_view root, const std::string& current_dire
     return layout;
   }
   // The launcher would refuse it as KORVANTE_HOME.
-  if (has_blank_or_control(layout.root)) {
+  if (first_character_fault(layout.root)) {
     layout.refusals.push_back(
-        "La carpeta de la suite tiene un blanco o un carácter de control: "
+        "La carpeta de la suite tiene un blanco, un carácter de control o uno invisible: "
         "no sirve como KORVANTE_HOME");
     return layout;
   }

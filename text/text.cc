@@ -1,5 +1,7 @@
 #include "text/text.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 
 namespace korvante {
@@ -32,14 +34,15 @@ std::optional<int> parse_decimal(std::string_view text) {
     ++i;
   }
   if (i == text.size() || text[i] < '0' || text[i] > '9') return std::nullopt;
-  // Unsigned arithmetic, so that an overlong number wraps instead of
-  // overflowing a signed value.
-  std::uint32_t value = 0;
+  // Counted in 64 bits and held at the first value past int's range, so
+  // that no run of digits can wrap back into it.
+  constexpr std::int64_t past_int = std::int64_t{INT_MAX} + 2;
+  std::int64_t value = 0;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = value * 10u + static_cast<std::uint32_t>(text[i] - '0');
+    value = std::min(value * 10 + (text[i] - '0'), past_int);
   }
-  if (negative) value = 0u - value;
-  return static_cast<int>(value);
+  if (negative) value = -value;
+  return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
 }
 
 std::size_t utf8_sequence_length(std::string_view text) {
@@ -85,6 +88,19 @@ std::size_t utf8_prefix_bytes(std::string_view text, std::size_t max_chars) {
     at += length == 0 ? 1 : length;
   }
   return at;
+}
+
+std::size_t utf8_length(std::string_view text) {
+  std::size_t chars = 0;
+  for (std::size_t at = 0; at < text.size(); ++chars) {
+    const std::size_t length = utf8_sequence_length(text.substr(at));
+    at += length == 0 ? 1 : length;
+  }
+  return chars;
+}
+
+std::string_view utf8_prefix(std::string_view text, std::size_t max_chars) {
+  return text.substr(0, utf8_prefix_bytes(text, max_chars));
 }
 
 std::string with_crlf_line_ends(std::string_view text) {

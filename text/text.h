@@ -25,8 +25,9 @@ void upper_case_in_place(std::string& text);
 
 // Reads one whole number from the start of `text` the way "%d" does:
 // leading white space, one optional sign, then digits up to the first
-// non-digit. Nothing when no digit follows. Values beyond 32 bits wrap
-// rather than fail, as the scanning conversion gives no error either.
+// non-digit. Nothing when no digit follows. A number beyond int's range
+// reads as the end of the range it passes (INT_MAX or INT_MIN): never as
+// another number that fits, as 4294967297 would wrap to 1.
 std::optional<int> parse_decimal(std::string_view text);
 
 // Length in bytes of the well-formed UTF-8 sequence at the start of a
@@ -41,6 +42,12 @@ bool is_valid_utf8(std::string_view text);
 // A well-formed UTF-8 sequence is one character; any other byte is one
 // character by itself, so a cut never splits a character.
 std::size_t utf8_prefix_bytes(std::string_view text, std::size_t max_chars);
+
+// Number of characters in `text`, counted as utf8_prefix_bytes does.
+std::size_t utf8_length(std::string_view text);
+
+// The first `max_chars` characters of `text`.
+std::string_view utf8_prefix(std::string_view text, std::size_t max_chars);
 
 // `text` with each line feed written as a carriage return and a line feed,
 // as a Windows text-mode stream writes it to a file or a pipe.

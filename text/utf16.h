@@ -9,7 +9,7 @@ namespace korvante {
 
 // The UTF-16 form of `text`. Each byte that begins no well-formed UTF-8
 // sequence becomes one U+FFFD, so the result has as many characters as
-// the cuts of utf8_prefix_bytes count.
+// utf8_length counts.
 std::u16string utf16_from_utf8(std::string_view text);
 
 // The UTF-8 form of `text`. A surrogate that is not part of a pair (a high

@@ -73,6 +73,9 @@ std::optional<std::string> folder_refusal(const std::string& path) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0) return platform::spanish_error_text(errno);
   if (!S_ISDIR(status.st_mode)) return "no es una carpeta";
+  // A folder that may not be searched hides its programs: they would be
+  // said missing one by one, later, for what is one fault of the folder.
+  if (access(path.c_str(), X_OK) != 0) return platform::spanish_error_text(errno);
   return std::nullopt;
 }
 

@@ -30,7 +30,13 @@ std::string utf8_from_outside(std::string_view bytes, const AnsiCodePage& ansi, 
   const std::string_view whole = cut_short ? bytes.substr(0, bytes.size() - cut_character_bytes(bytes)) : bytes;
   if (is_valid_utf8(whole)) return std::string(whole);
   const std::optional<std::u16string> decoded = ansi.decode(bytes);
-  return decoded ? utf8_from_utf16(*decoded) : std::string(bytes);
+  // Windows reads a byte that its code page leaves undefined (0x81 in
+  // 1252) as the C1 control of the same number, even when asked to fail on
+  // such bytes; no ANSI code page has a C1 control as a character of its
+  // own, so one in the text means such a byte, which stays as it came.
+  const auto c1_control = [](char16_t unit) { return unit >= 0x80 && unit <= 0x9F; };
+  if (!decoded || std::any_of(decoded->begin(), decoded->end(), c1_control)) return std::string(bytes);
+  return utf8_from_utf16(*decoded);
 }
 
 std::function<std::string(std::string_view bytes, bool cut_short)> outside_text_lines(AnsiCodePage ansi) {

@@ -23,8 +23,9 @@ struct AnsiCodePage {
 
 // The text of a line that came from outside as bytes: the bytes
 // themselves when they are UTF-8; else their characters in `ansi`; else,
-// when `ansi` leaves one of them undefined, the bytes as they came, which
-// are no UTF-8 and so no usable name. A line that was `cut_short` may end
+// when `ansi` leaves one of them undefined (it decodes to nothing, or to a
+// C1 control, as Windows decodes 1252's 0x81), the bytes as they came,
+// which are no UTF-8 and so no usable name. A line that was `cut_short` may end
 // in part of a UTF-8 character: that alone does not make it ANSI.
 std::string utf8_from_outside(std::string_view bytes, const AnsiCodePage& ansi, bool cut_short = false);
 

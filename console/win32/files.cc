@@ -138,6 +138,17 @@ std::optional<std::string> folder_refusal(const std::string& path) {
     return error == ERROR_PATH_NOT_FOUND ? "no existe" : platform::spanish_error_text(error);
   }
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return "no es una carpeta";
+  // A folder whose entries may not be looked at hides its programs: they
+  // would be said missing one by one, later, for what is one fault of the
+  // folder.
+  const std::string pattern = path.ends_with('\\') ? path + "*" : path + "\\*";
+  WIN32_FIND_DATAW entry{};
+  const HANDLE search = FindFirstFileW(platform::wide(pattern).c_str(), &entry);
+  if (search != INVALID_HANDLE_VALUE) {
+    FindClose(search);
+  } else if (GetLastError() == ERROR_ACCESS_DENIED) {
+    return platform::spanish_error_text(ERROR_ACCESS_DENIED);
+  }
   return std::nullopt;
 }
 

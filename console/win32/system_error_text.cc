@@ -25,7 +25,8 @@ std::string spanish_error_text(DWORD error) {
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL: return "no queda espacio en el disco";
     case ERROR_BROKEN_PIPE:
-    case ERROR_NO_DATA: return "nadie lee ya la tubería";
+    case ERROR_NO_DATA:
+    case ERROR_PIPE_NOT_CONNECTED: return "nadie lee ya la tubería";
     default: return "error del sistema " + std::to_string(error);
   }
 }

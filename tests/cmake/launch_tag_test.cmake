@@ -20,12 +20,24 @@ function(text_of_bytes out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# UTF-8 bytes | the fault named (empty: accepted)
+# UTF-8 bytes | the fault named (empty: accepted). Every refused range is
+# tried at its first and its last code point, and the accepted characters
+# just outside the ranges, so that a range made narrower or wider shows.
 set(cases
   "C2 A4 C2 A7|"                                               # ¤§
   "C2 B1 C3 B7|"                                               # ±÷
   "E2 94 8C E2 94 90|"                                         # ┌┐
   "F0 9F 98 80 C3 B1|"                                         # an emoji, beyond 16 bits, and ñ
+  "C2 A1 C2 AC|"                                               # U+00A1, U+00AC: beside U+00A0 and U+00AD
+  "C2 AE D8 9B|"                                               # U+00AE, U+061B
+  "D8 9D E1 A0 8D|"                                            # U+061D, U+180D
+  "E1 A0 8F E1 9A 81|"                                         # U+180F, U+1681
+  "E1 9F BF E2 80 90|"                                         # U+17FF, U+2010
+  "E2 80 A7 E2 80 B0|"                                         # U+2027, U+2030
+  "E2 81 9E E2 81 A5|"                                         # U+205E, U+2065 (unassigned)
+  "E2 81 B0 E3 80 81|"                                         # U+2070, U+3001
+  "EF BB BE EF BC 80|"                                         # U+FEFE, U+FF00
+  "EF BF B8 EF BF BC|"                                         # U+FFF8, U+FFFC
   "|it is empty"
   "C2 A4|it has 1 character (U+00A4), not 2"
   "C2 A4 C2 A7 C2 A4|it has 3 characters (U+00A4, U+00A7, U+00A4), not 2"
@@ -34,21 +46,36 @@ set(cases
   "20 C2 A7|its character 1, U+0020, is a blank"
   "C2 A0 C2 A7|its character 1, U+00A0, is a blank"           # no-break space
   "C2 A4 E1 9A 80|its character 2, U+1680, is a blank"         # ogham space mark
+  "C2 A4 E2 80 80|its character 2, U+2000, is a blank"         # en quad
   "C2 A4 E2 80 82|its character 2, U+2002, is a blank"         # en space
   "C2 A4 E2 80 8A|its character 2, U+200A, is a blank"         # hair space
   "C2 A4 E2 80 A8|its character 2, U+2028, is a blank"         # line separator
+  "C2 A4 E2 80 A9|its character 2, U+2029, is a blank"         # paragraph separator
   "C2 A4 E2 80 AF|its character 2, U+202F, is a blank"         # narrow no-break space
+  "C2 A4 E2 81 9F|its character 2, U+205F, is a blank"         # medium mathematical space
   "E3 80 80 C2 A7|its character 1, U+3000, is a blank"         # ideographic space
+  "01 C2 A7|its character 1, U+0001, is a control character"
   "09 C2 A7|its character 1, U+0009, is a control character"
+  "C2 A4 1F|its character 2, U+001F, is a control character"
   "C2 A4 7F|its character 2, U+007F, is a control character"
   "C2 80 C2 A7|its character 1, U+0080, is a control character"
   "C2 85 C2 A7|its character 1, U+0085, is a control character"  # next line
   "C2 A4 C2 9B|its character 2, U+009B, is a control character"  # CSI
   "C2 A4 C2 9F|its character 2, U+009F, is a control character"
   "C2 AD C2 A7|its character 1, U+00AD, is an invisible format character"  # soft hyphen
+  "D8 9C C2 A7|its character 1, U+061C, is an invisible format character"  # Arabic letter mark
+  "C2 A4 E1 A0 8E|its character 2, U+180E, is an invisible format character"  # Mongolian vowel separator
   "C2 A4 E2 80 8B|its character 2, U+200B, is an invisible format character"  # zero-width space
+  "C2 A4 E2 80 8F|its character 2, U+200F, is an invisible format character"  # right-to-left mark
+  "C2 A4 E2 80 AA|its character 2, U+202A, is an invisible format character"  # left-to-right embedding
+  "C2 A4 E2 80 AE|its character 2, U+202E, is an invisible format character"  # right-to-left override
   "C2 A4 E2 81 A0|its character 2, U+2060, is an invisible format character"  # word joiner
+  "C2 A4 E2 81 A4|its character 2, U+2064, is an invisible format character"  # invisible plus
+  "C2 A4 E2 81 A6|its character 2, U+2066, is an invisible format character"  # left-to-right isolate
+  "C2 A4 E2 81 AF|its character 2, U+206F, is an invisible format character"  # nominal digit shapes
   "EF BB BF C2 A7|its character 1, U+FEFF, is an invisible format character"  # byte order mark
+  "EF BF B9 C2 A7|its character 1, U+FFF9, is an invisible format character"  # interlinear annotation anchor
+  "C2 A4 EF BF BB|its character 2, U+FFFB, is an invisible format character"  # interlinear annotation terminator
   "A4 A7|it is not UTF-8 text: byte 0 (0xA4) does not begin a UTF-8 character"  # Latin-1
   "C2 A4 C2|it is not UTF-8 text: the character at byte 2 is cut short, not UTF-8"
   "C2 C2 A7|it is not UTF-8 text: the character at byte 0 is cut short, not UTF-8"

@@ -155,8 +155,10 @@ const FaultCase fault_cases[] = {
      {"Nombre de estudio no válido en <{data}AEINFO.TMP>: «\\x01"}},
     {"InformationFileOfOneGibibyte", "\n2\n\n", aedat_leaves("truncate -s 1G \"$2aeinfo.tmp\""), {},
      {"Nombre de estudio no válido en <{data}aeinfo.tmp>: «\\x00\\x00\\x00"}},
-    {"InformationFileWithoutLineEnd", "\n2\n", aedat_leaves("head -c 3000000 /dev/zero | tr '\\0' 'n' > \"$2aeinfo.tmp\""),
-     analysis_records(std::string(49, 'n')), {"Archivo de resultados : {data}nnnnnnnnn"}},
+    // Read no further than a study name needs, and refused: its first 49
+    // characters would name another study.
+    {"InformationFileWithoutLineEnd", "\n2\n\n", aedat_leaves("head -c 3000000 /dev/zero | tr '\\0' 'n' > \"$2aeinfo.tmp\""),
+     {}, {"Nombre de estudio no válido en <{data}aeinfo.tmp>: «" + std::string(49, 'n') + "…» tiene más de 49 caracteres"}},
     {"StaleInformationFileInAnotherCase", "\n2\n", aedat_leaves("printf 'NUEVO\\n' > \"$2$3\""),
      analysis_records("NUEVO"), {"Archivo de resultados : {data}NUEVO.rse"}, {"VIEJO"},
      "printf 'VIEJO\\n' > {data}AEINFO.TMP"},

@@ -69,7 +69,8 @@ TEST_F(LauncherTest, RefusedRootIsAskedForAgainOnACleanScreen) {
   expect_pause();
   terminal->type("\r5\r");
   expect_screen_with("(digite solo la raiz) :");
-  // Each refused in turn: a ".", too long, two words, out of the data folder.
+  // Each refused in turn: a ".", too long, two words, out of the data
+  // folder; the last one's reason stands above the prompt.
   for (const std::string& refused : {std::string("ENC1.dta"), std::string(20, 'x'), std::string("mi estudio"), std::string("../x")}) {
     terminal->type(refused + "\r");
     terminal->settle();
@@ -81,6 +82,40 @@ TEST_F(LauncherTest, RefusedRootIsAskedForAgainOnACleanScreen) {
   EXPECT_EQ(records(), (Records{{"IGODAT", tag, data(), "ENC1"},
                                 {"IGOCAL", tag, data(), "ENC1.dti", "ENC1.rsi", "ENC1.tmp"},
                                 {"IGOGRA", tag, data(), "ENC1.tmp", "ENC1.rgi"}}))
+      << "no refused root reached a program";
+}
+
+// Each refusal stands on the first row of the screen cleared for the
+// prompt asked again, which keeps its place; a "." stays silent. Blanks and
+// characters that cannot be seen are written out, so that the name shown
+// is not taken for another.
+TEST_F(LauncherTest, EachRefusedRootSaysWhyAboveThePromptAskedAgain) {
+  start();
+  expect_pause();
+  terminal->type("\r4\r");
+  expect_screen_with("(digite solo la raíz) :");
+  const std::string prompt = "        Archivo de datos (digite solo la raíz) :";
+  const struct {
+    std::string typed;
+    std::string said;  // on row 1; "" for nothing
+  } cases[] = {
+      {"mi estudio", "Nombre no válido: «mi estudio» contiene un blanco"},
+      {"a/b", "Nombre no válido: «a/b» contiene una barra (/)"},
+      {std::string(25, 'r'), "Nombre no válido: «" + std::string(19, 'r') + "…» tiene más de 19 caracteres"},
+      {"a\xc2\xa0" "b", "Nombre no válido: «a\\u00A0b» contiene un blanco"},
+      {"E\xe2\x80\x8b" "1", "Nombre no válido: «E\\u200B1» contiene un carácter invisible"},
+      {"ENC1.dta", ""},
+  };
+  for (const auto& c : cases) {
+    terminal->type(c.typed + "\r");
+    ASSERT_TRUE(terminal->wait_until([&] {
+      return terminal->row_text(1) == c.said && terminal->row_text(4) == prompt &&
+             terminal->cursor() == std::make_pair(50, 4);
+    })) << testing::PrintToString(c.typed) << "\n" << terminal->screen_text();
+  }
+  terminal->type("R\r");
+  expect_pause();
+  EXPECT_EQ(records(), (Records{{"ACOBDAT", tag, data(), "R"}, {"ACOBMAT", tag, data(), "R.dta", "R.rsa"}}))
       << "no refused root reached a program";
 }
 

@@ -184,6 +184,25 @@ const SessionCase session_cases[] = {
     {"AStudyNameTheProgramsCouldNotBeGivenRunsNothing", "\n2\nΩmega\n", {},
      {{"AEDAT", "{tag}", "{data}", "aeinfo.tmp", "dte"}},
      {"«Ωmega» contiene un carácter", "que no está en la página de códigos ANSI de Windows"}},
+    // Every refusal says why, above the prompt asked again, where the
+    // input ends here.
+    {"ADeviceNameIsRefusedSayingWhy", "\n4\naux\n", {}, {},
+     {"Nombre no válido: «aux» es el nombre de un dispositivo de Windows", "(digite solo la raíz) :"}},
+    // Wrapped at the right margin after "nombre".
+    {"AReservedCharacterIsRefusedSayingWhy", "\n5\na*b\n", {}, {},
+     {"Nombre no válido: «a*b» contiene un carácter que Windows no admite en un nombre", "de archivo"}},
+    // 0x81 is no character of code page 1252: shown as the byte it is.
+    {"AnUndefinedByteIsShownAsTheByte", "\n6\na\x81\n", {}, {},
+     {"Nombre no válido: «a\\x81» contiene un byte que la página de códigos ANSI de Windows no define"}},
+    {"ANoBreakSpaceIsRefusedSayingWhy", "\n4\na\xc2\xa0" "b\n", {}, {},
+     {"Nombre no válido: «a\\u00A0b» contiene un blanco"}},
+    {"AnExpertCodeIsRefusedSayingWhy", "\n3\n2\nCOM1\n", {}, {},
+     {"Nombre no válido: «COM1» es el nombre de un dispositivo de Windows", "Clave del experto :"}},
+    {"AStudyNameOverFortyNineCharactersRunsNothing", "\n2\n\n",
+     {{"AEDAT", "leaves-info " + std::string(50, 'E') + "\\x0d\\x0a"}}, {},
+     {"«" + std::string(49, 'E') + "…» tiene más de 49 caracteres"}},
+    {"AStudyNameWithAnUndefinedByteRunsNothing", "\n2\n\n", {{"AEDAT", "leaves-info EST\\x81\\x0d\\x0a"}}, {},
+     {"«EST\\x81» contiene un byte que la página de códigos ANSI de Windows no define"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowsSessions, ::testing::ValuesIn(session_cases),
@@ -336,6 +355,63 @@ TEST_F(WindowsLauncher, ASuiteRootWithABlankIsRefusedBeforeAnythingRuns) {
                         "», que contiene un blanco"))
       << terminal->screen_text();
   EXPECT_TRUE(records().empty());
+}
+
+// A root whose programs would be given another folder, or one that reads
+// as another: refused before anything runs, as a root with a blank is.
+TEST_F(WindowsLauncher, ASuiteRootTheProgramsCouldNotBeGivenIsRefusedBeforeAnythingRuns) {
+  const struct {
+    std::string folder;
+    std::string said;
+  } cases[] = {
+      {"Ωmega", "», que contiene un carácter que no está en la página de códigos ANSI de Windows: los programas "
+                "recibirían otra carpeta"},
+      {"mi\xc2\xa0suite", "», que contiene un blanco que no es un espacio: se leería como otra carpeta"},
+  };
+  for (const auto& c : cases) {
+    lay_out(base / c.folder);
+    start(windows_options(path_of(base / c.folder)));
+    expect_exit_status(2);
+    terminal->settle();
+    EXPECT_TRUE(on_screen("korvante: KORVANTE_HOME da la carpeta de la suite «" + path_of(base) + "\\" +
+                          (c.folder == "Ωmega" ? c.folder : "mi\\u00A0suite") + c.said))
+        << terminal->screen_text();
+    EXPECT_FALSE(on_screen("Para continuar")) << terminal->screen_text();
+    EXPECT_TRUE(records().empty());
+  }
+}
+
+// Windows programs take "/?" for their help: it answers, clears nothing
+// and runs nothing.
+TEST_F(WindowsLauncher, SlashQuestionMarkAsksForTheHelp) {
+  ::e2e::LaunchOptions o = windows_options();
+  o.argv.push_back("/?");
+  start(o);
+  expect_exit_status(0);
+  terminal->settle();
+  EXPECT_TRUE(on_screen("Uso: korvante [--help | --version]")) << terminal->screen_text();
+  EXPECT_TRUE(on_screen("/?, -h, --help")) << terminal->screen_text();
+  EXPECT_FALSE(on_screen("Para continuar")) << terminal->screen_text();
+  EXPECT_TRUE(records().empty());
+}
+
+// Standard output a pipe whose reader has gone: the session runs to its
+// end, and the lost transcript is said once, with status 1.
+TEST_F(WindowsLauncher, ATranscriptThatCannotBeWrittenIsAFailure) {
+  ::e2e::LaunchOptions o = windows_options();
+  o.stdin_from = ::e2e::LaunchOptions::Stdin::pipe;
+  o.stdout_closed_pipe = true;
+  start(o);
+  terminal->write_stdin("\n1\n\n10\n\n0\n");
+  terminal->close_stdin();
+  expect_exit_status(1);
+  terminal->settle();
+  EXPECT_EQ(records(), (Records{{"ABACO", tag, root_slash(), data()}, {"DOC"}}));
+  const std::string message = "korvante: error al escribir en la salida estándar: nadie lee ya la tubería";
+  const std::string screen = unwrapped_screen();
+  EXPECT_NE(screen.find(message), std::string::npos) << terminal->screen_text();
+  EXPECT_EQ(screen.find(message), screen.rfind(message)) << "said once";
+  EXPECT_FALSE(on_screen("Para continuar")) << "the transcript never reached the terminal";
 }
 
 TEST_F(WindowsLauncher, AProgramLeavingTheConsoleRawDoesNotBreakTheNextPrompt) {

@@ -47,13 +47,10 @@
 #include "launcher/launch_tag.h"
 #include "shell/main_loop.h"
 #include "tests/support/fake_console.h"
-#include "tests/support/utf8_count.h"
 
 namespace {
 
 using korvante::fake::Console;
-using korvante::testing_support::utf8_length;
-using korvante::testing_support::utf8_prefix;
 
 constexpr std::string_view root = "/K";
 const std::string programs_folder = "/K/";
@@ -73,9 +70,11 @@ constexpr int redraw = 9;
 const std::string pause_prompt = "{move 47,25}Para continuar apoye <Enter> ... ";
 const std::string menu_start = "{clear}\n\n" + std::string(18, ' ') + "        KORVANTE - PROSPECTIVA ESTRATEGICA        ";
 const std::string menu_prompt = "\n\n\t\t    Módulo : ";
-const std::string acob_prompt = "{clear}\n\n\n\tArchivo de datos (digite solo la raíz) : ";
-const std::string igo_prompt = "{clear}\n\n\n\tArchivo de datos (digite solo la raiz) : ";
-const std::string delfi_prompt = "{clear}\n\n\n  Nombre del archivo para los datos (digite solo la raiz) : ";
+// The root prompts stand on a cleared screen, below the reason of a refusal.
+const std::string acob_prompt = "\n\n\n\tArchivo de datos (digite solo la raíz) : ";
+const std::string igo_prompt = "\n\n\n\tArchivo de datos (digite solo la raiz) : ";
+const std::string delfi_prompt = "\n\n\n  Nombre del archivo para los datos (digite solo la raiz) : ";
+const std::string refusal_start = "Nombre no válido: ";
 const std::string submenu_start = "{clear}{move 1,7}\t\t  SISTEMA DE MATRICES DE IMPACTO CRUZADO - SMIC\n\n";
 const std::string submenu_end = "└────────────────────────────────┘\n\t\t\t          ";
 const std::string expert_prompt = "\t\t\tClave del experto : ";
@@ -210,7 +209,7 @@ std::string as_read(std::string_view raw) {
   return text;
 }
 
-bool fits(std::string_view text, std::size_t chars) { return utf8_length(text) <= chars; }
+bool fits(std::string_view text, std::size_t chars) { return korvante::utf8_length(text) <= chars; }
 
 // What a line typed at the main menu chooses: "" ends, nothing redraws.
 // The rules are written out here again, so that the check does not lean on
@@ -224,7 +223,7 @@ std::optional<std::string_view> menu_choice(std::string_view raw) {
       {"1", "ABACO", "ABACO "}, {"2", "AE", "AE "},   {"3", "SMIC", "SMIC "},   {"4", "ACOB", "ACOB "},
       {"5", "IGO", "IGO "},     {"6", "DELFI", "DELFI "}, {"10", "DOC", "DOC "},
   };
-  std::string typed(utf8_prefix(as_read(raw), menu_line_chars));
+  std::string typed(korvante::utf8_prefix(as_read(raw), menu_line_chars));
   for (char& ch : typed) {
     if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
   }
@@ -236,19 +235,54 @@ std::optional<std::string_view> menu_choice(std::string_view raw) {
 }
 
 // The submenu choice after the line `raw`: an empty line redraws, a number
-// at the start chooses, text without one repeats the visit's last choice.
+// at the start (after blanks and one sign) chooses, text without one
+// repeats the visit's last choice. Only 0 to 3 choose a program; any other
+// number, however long, draws the submenu again (4294967297 is not 1).
 int submenu_choice(std::string_view raw, int previous) {
-  const std::string typed(utf8_prefix(as_read(raw), choice_chars));
+  const std::string typed(korvante::utf8_prefix(as_read(raw), choice_chars));
   if (typed.empty()) return redraw;
-  return korvante::parse_decimal(typed).value_or(previous);
+  std::size_t at = std::min(typed.find_first_not_of(" \t\v\f"), typed.size());
+  const bool negative = at < typed.size() && typed[at] == '-';
+  if (at < typed.size() && (typed[at] == '+' || typed[at] == '-')) ++at;
+  const std::size_t end = std::min(typed.find_first_not_of("0123456789", at), typed.size());
+  if (at >= end) return previous;
+  const std::size_t significant = std::min(typed.find_first_not_of('0', at), end);
+  if (significant == end) return 0;
+  if (negative || end - significant > 1 || typed[significant] > '3') return redraw;
+  return typed[significant] - '0';
 }
 
 // Whether a name can become a word of a command line and a file name in
 // the data folder: no blank (two words), no "/" (out of the folder), no
-// control character (C0, DEL, or C1 written as C2 80..C2 9F in UTF-8).
+// control character (C0, DEL, or C1 written as C2 80..C2 9F in UTF-8), and
+// nothing that reads as another name (a blank beyond ASCII, an invisible
+// format character).
 bool has_control(std::string_view text);
+bool has_unseen(std::string_view text);
 bool safe_name(std::string_view name) {
-  return name.find_first_of(" /") == std::string_view::npos && !has_control(name);
+  return name.find_first_of(" /") == std::string_view::npos && !has_control(name) && !has_unseen(name);
+}
+
+bool has_unseen(std::string_view text) {
+  static constexpr std::pair<char32_t, char32_t> unseen[] = {
+      {0xA0, 0xA0},     {0xAD, 0xAD},     {0x61C, 0x61C},   {0x1680, 0x1680}, {0x180E, 0x180E},
+      {0x2000, 0x200F}, {0x2028, 0x202F}, {0x205F, 0x2064}, {0x2066, 0x206F}, {0x3000, 0x3000},
+      {0xFEFF, 0xFEFF}, {0xFFF9, 0xFFFB},
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = korvante::utf8_sequence_length(text.substr(i));
+    if (length < 2) {
+      ++i;
+      continue;
+    }
+    char32_t point = static_cast<unsigned char>(text[i]) & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    for (const auto& [first, last] : unseen) {
+      if (point >= first && point <= last) return true;
+    }
+    i += length;
+  }
+  return false;
 }
 
 bool has_control(std::string_view text) {
@@ -270,7 +304,18 @@ bool acceptable_root(const std::string& typed) {
 // An expert code may be empty or hold a ".".
 bool acceptable_code(const std::string& typed) { return fits(typed, code_chars) && safe_name(typed); }
 
-bool acceptable_study(const std::string& name) { return !name.empty() && safe_name(name); }
+// A study name longer than 49 characters is refused, never cut.
+bool acceptable_study(const std::string& name) {
+  return !name.empty() && fits(name, study_name_chars) && safe_name(name);
+}
+
+// How a root prompt answers a refused line: the refusals the launcher adds
+// say why above the prompt asked again; the empty line and a "." stay
+// silent.
+std::string root_refusal_start(const std::string& typed) {
+  const bool silent = typed.empty() || (fits(typed, root_chars) && safe_name(typed));
+  return "{clear}" + (silent ? std::string() : refusal_start);
+}
 
 // The last line the dialogue read; a program only runs after a read that
 // gave a line.
@@ -307,7 +352,8 @@ std::string information_path(const Console&) { return korvante::find_ignoring_ca
 std::optional<std::string> study_name_now(const Console& c) {
   const std::string path = information_path(c);
   if (!readable(c, path)) return std::nullopt;
-  return first_line(c.files.at(path), study_name_chars);
+  // One character more than a study name holds, to tell one that is too long.
+  return first_line(c.files.at(path), study_name_chars + 1);
 }
 
 void remove_information_files(Console& c) {
@@ -713,11 +759,11 @@ void check_menu_answer(const Answered& read, bool last_read, AnswerState& answer
     answers.pro_failed = false;
     check_shown(read, submenu_start, "SMIC chosen but its submenu not shown");
   } else if (*chosen == "ACOB ") {
-    check_shown(read, " en 4\n" + acob_prompt, "ACOB chosen but not announced and its root not asked for");
+    check_shown(read, " en 4\n{clear}" + acob_prompt, "ACOB chosen but not announced and its root not asked for");
   } else if (*chosen == "IGO ") {
-    check_shown(read, igo_prompt, "IGO chosen but its root not asked for");
+    check_shown(read, "{clear}" + igo_prompt, "IGO chosen but its root not asked for");
   } else if (*chosen == "DELFI ") {
-    check_shown(read, delfi_prompt, "DELFI chosen but its root not asked for");
+    check_shown(read, "{clear}" + delfi_prompt, "DELFI chosen but its root not asked for");
   } else {
     check_shown(read, "{run DOC }", "DOC chosen but not run");
   }
@@ -750,7 +796,8 @@ const std::string* root_prompt_before(std::string_view transcript, std::size_t a
 
 void check_root_answer(const Answered& read, const std::string& prompt, AnswerState& answers) {
   if (!acceptable_root(read.typed)) {
-    check_shown(read, prompt, "a refused root is not asked for again on a cleared screen");
+    check_shown(read, root_refusal_start(read.typed), "a refused root is not asked for again on a cleared screen, saying why");
+    check(read.shown.ends_with(prompt), "a refused root is not asked for again", read.shown);
   } else if (prompt == delfi_prompt && answers.unreadable_data.count(read.typed) > 0) {
     check_shown(read,
                 "{clear}{move 12,12}No puedo usar el archivo de datos <" + data + read.typed +
@@ -790,7 +837,8 @@ void check_answer(const Console& c, std::size_t k, AnswerState& answers) {
     if (acceptable_code(read.typed)) {
       check_shown(read, "{run SMICEXP ", "an acceptable expert code does not run SMICEXP");
     } else {
-      check_shown(read, expert_prompt, "a refused expert code is not asked for again");
+      check_shown(read, "\t\t\t" + refusal_start, "a refused expert code is not refused saying why");
+      check(read.shown.ends_with(expert_prompt), "a refused expert code is not asked for again", read.shown);
     }
   } else if (const std::string* prompt = root_prompt_before(transcript, at)) {
     check_root_answer(read, *prompt, answers);

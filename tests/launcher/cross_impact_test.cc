@@ -53,6 +53,13 @@ TEST(CrossImpact, TypedChoicesToRuns) {
       {"3\n1\n2\nE\n", {smicpro, smicdat, smicexp("E")}},
       {"00\n1\n", {}},
       {" +0x\n1\n", {}},
+      // A number that does not fit an int is no choice: 4294967297 would
+      // wrap to 1, and 2^64 + 1 too.
+      {"4294967297\n", {}},
+      {"18446744073709551617\n", {}},
+      {"-4294967295\n", {}},
+      {"4294967297\nx\n", {}},  // nor is it one to repeat
+      {"1\n4294967297\nx\n", {smicdat}},
   };
   for (const auto& c : cases) {
     const LauncherRun run = in_submenu(c.typed);
@@ -65,6 +72,9 @@ TEST(CrossImpact, NextChoice) {
   EXPECT_EQ(next_cross_impact_choice("x", 1), 1);
   EXPECT_EQ(next_cross_impact_choice(" 2 y", 1), 2);
   EXPECT_EQ(next_cross_impact_choice("-", 3), 3);
+  for (const int choice : {0, 1, 2, 3}) {
+    EXPECT_NE(next_cross_impact_choice("4294967296" + std::to_string(choice), 1), choice);
+  }
 }
 
 TEST(CrossImpact, ExpertCodeIsTakenAsTyped) {
@@ -84,23 +94,32 @@ TEST(CrossImpact, ExpertCodeIsTakenAsTyped) {
   }
 }
 
-TEST(CrossImpact, RefusedExpertCodesAreAskedForAgain) {
-  const std::string refused[] = {
-      std::string(20, 'e'),
-      "a b",      // would be two words: expert b's files
-      std::string("ex\0pert", 7),  // would be cut to expert ex's files
-      " ",
-      "../../x",  // would leave the data folder
-      "a/b",
-      "a\x1b[2J",
-      "\x7f",
-      "x\xc2\x9b",
+// Asked for again with the reason under the code typed; a row per reason.
+TEST(CrossImpact, RefusedExpertCodesAreAskedForAgainSayingWhy) {
+  const struct {
+    std::string code;
+    std::string reason;
+  } cases[] = {
+      {std::string(20, 'e'), "«" + std::string(19, 'e') + "…» tiene más de 19 caracteres"},
+      {"a b", "«a b» contiene un blanco"},  // would be two words: expert b's files
+      {std::string("ex\0pert", 7), "«ex\\x00pert» contiene un carácter de control"},  // expert ex's files
+      {" ", "« » contiene un blanco"},
+      {"../../x", "«../../x» contiene una barra (/)"},  // would leave the data folder
+      {"a/b", "«a/b» contiene una barra (/)"},
+      {"a\x1b[2J", "«a\\x1B[2J» contiene un carácter de control"},
+      {"\x7f", "«\\x7F» contiene un carácter de control"},
+      {"x\xc2\x9b", "«x\\u009B» contiene un carácter de control"},
+      {"E\xc2\xa0" "1", "«E\\u00A01» contiene un blanco"},  // would read as expert "E 1"
+      {"E1\xe2\x80\x8b", "«E1\\u200B» contiene un carácter invisible"},  // and as expert "E1"
+      {"\xe2\x80\xae" "1E", "«\\u202E1E» contiene un carácter invisible"},
   };
-  for (const std::string& code : refused) {
-    const LauncherRun run = in_submenu("2\n" + code + "\nE\n");
-    EXPECT_EQ(run.method_commands(), Lines{smicexp("E")}) << testing::PrintToString(code);
-    const std::string& t = run.console.transcript;
-    EXPECT_EQ(count(t, "\t\t\tClave del experto : "), 2u) << testing::PrintToString(code);
+  for (const auto& c : cases) {
+    const LauncherRun run = in_submenu("2\n" + c.code + "\nE\n");
+    EXPECT_EQ(run.method_commands(), Lines{smicexp("E")}) << testing::PrintToString(c.code);
+    EXPECT_NE(run.console.transcript.find("\t\t\tClave del experto : \t\t\tNombre no válido: " + c.reason +
+                                          "\n\t\t\tClave del experto : {run"),
+              std::string::npos)
+        << run.console.transcript;
   }
 }
 

@@ -140,30 +140,50 @@ TEST(DataSetMethods, DelphiMessagesOnAClearedScreen) {
                    pause_prompt);
 }
 
-TEST(DataSetMethods, RefusedRootsAreAskedForAgainOnAClearedScreen) {
-  const std::string refused[] = {
-      "",
-      "ENC1.dta",
-      ".",
-      std::string(20, 'r'),
-      "ñandúñandúñandúñandú",  // 20 characters
-      "mi estudio",            // would reach the programs as two words
-      "   ",
-      " lead",
-      "../../x",               // would leave the data folder
-      "a/b",
-      std::string("nu\0ll", 5),  // would be cut to the root of another data set, "nu"
-      "a\tb",                  // control characters would reach the terminal
-      "a\x1b[2Jb",
-      "\x7f",
-      "a\xc2\x9b" "31mb",      // CSI of the C1 range, in UTF-8
-      "a\xc2\x85",
+// A refused root is asked for again on a cleared screen, with the reason
+// on its first rows; the empty line and a "." stay silent, as they always
+// were. A row per reason.
+TEST(DataSetMethods, RefusedRootsAreAskedForAgainSayingWhy) {
+  const std::string r19(19, 'r');
+  const struct {
+    std::string root;
+    std::string reason;  // after "Nombre no válido: "; empty: silent
+  } cases[] = {
+      {"", ""},
+      {"ENC1.dta", ""},
+      {".", ""},
+      {std::string(20, 'r'), "«" + r19 + "…» tiene más de 19 caracteres"},
+      {"ñandúñandúñandúñandú", "«ñandúñandúñandúñand…» tiene más de 19 caracteres"},  // 20 characters
+      {"mi estudio", "«mi estudio» contiene un blanco"},  // would reach the programs as two words
+      {"   ", "«   » contiene un blanco"},
+      {" lead", "« lead» contiene un blanco"},
+      {"../../x", "«../../x» contiene una barra (/)"},  // would leave the data folder
+      {"a/b", "«a/b» contiene una barra (/)"},
+      // Would be cut to the root of another data set, "nu".
+      {std::string("nu\0ll", 5), "«nu\\x00ll» contiene un carácter de control"},
+      {"a\tb", "«a\\x09b» contiene un carácter de control"},  // control characters would reach the terminal
+      {"a\x1b[2Jb", "«a\\x1B[2Jb» contiene un carácter de control"},
+      {"\x7f", "«\\x7F» contiene un carácter de control"},
+      {"a\xc2\x9b" "31mb", "«a\\u009B31mb» contiene un carácter de control"},  // CSI of the C1 range, in UTF-8
+      {"a\xc2\x85", "«a\\u0085» contiene un carácter de control"},
+      // Would read as another name: "a b", "ab".
+      {"a\xc2\xa0" "b", "«a\\u00A0b» contiene un blanco"},
+      {"a\xe2\x80\x83" "b", "«a\\u2003b» contiene un blanco"},
+      {"a\xe2\x80\xa8" "b", "«a\\u2028b» contiene un blanco"},
+      {"a\xe2\x80\x8b" "b", "«a\\u200Bb» contiene un carácter invisible"},
+      {"a\xe2\x80\xae" "b", "«a\\u202Eb» contiene un carácter invisible"},
+      {"a\xef\xbb\xbf" "b", "«a\\uFEFFb» contiene un carácter invisible"},
   };
-  for (const std::string& root : refused) {
-    const LauncherRun run = run_launcher_on("\n4\n" + root + "\nok\n");
-    EXPECT_EQ(run.method_commands().at(0), tagged("ACOBDAT {tag} /K/DATOS/ ok")) << testing::PrintToString(root);
-    EXPECT_EQ(from_selection(run).substr(0, 6 + 2 * acob_prompt.size()), " en 4\n" + acob_prompt + acob_prompt)
-        << testing::PrintToString(root);
+  const std::string prompt = acob_prompt.substr(std::string("{clear}").size());
+  for (const auto& c : cases) {
+    const LauncherRun run = run_launcher_on("\n4\n" + c.root + "\nok\n");
+    EXPECT_EQ(run.method_commands().at(0), tagged("ACOBDAT {tag} /K/DATOS/ ok")) << testing::PrintToString(c.root);
+    const std::string again =
+        c.reason.empty() ? acob_prompt : "{clear}Nombre no válido: " + c.reason + "\n{move 1,1}" + prompt;
+    EXPECT_EQ(from_selection(run), " en 4\n" + acob_prompt + again + tagged("{run ACOBDAT {tag} /K/DATOS/ ok}") +
+                                       tagged("{run ACOBMAT {tag} /K/DATOS/ ok.dta ok.rsa}") +
+                                       "{move 12,12}Archivo de resultados : /K/DATOS/ok.rsa\n" + pause_prompt)
+        << testing::PrintToString(c.root);
   }
 }
 
@@ -175,7 +195,7 @@ TEST(DataSetMethods, AcceptedRootsReachTheProgramsByteForByte) {
       "ñandúñandúñandúñand",    // 19 characters, 23 bytes
       R"(a;b|c$(x)'"\z*?&>)",   // no shell reads them
       "\xff\xfe\xc3",            // not UTF-8: one character each
-      "a\xc2\xa0" "b",           // a no-break space is no blank
+      "a\xe2\x80\x90" "b",       // a hyphen, visible
   };
   for (const std::string& root : accepted) {
     const LauncherRun run = run_launcher_on("\n5\n" + root + "\n");
@@ -199,19 +219,35 @@ TEST(DataSetMethods, OnWindowsTheFoldersAndTheNamesFollowItsRules) {
   }
 }
 
-// Ω looks like any letter, so its refusal is said above the prompt; the
-// refusals a user can see for himself stay silent, there as everywhere.
-TEST(DataSetMethods, OnWindowsARootWithoutAnAnsiFormIsRefusedWithTheReason) {
-  const LauncherRun run =
-      run_launcher_on("\n4\nΩmega\na b\nok\n", [](fake::Console&) {}, windows_suite("\\K", has_1252_form));
-  EXPECT_EQ(run.method_commands().at(0), tagged("ACOBDAT {tag} \\K\\DATOS\\ ok"));
+// What only Windows refuses looks like any usable name: "aux" is a
+// plausible abbreviation, Ω a letter like any other. Each is said above
+// the prompt asked again; a row per reason.
+TEST(DataSetMethods, OnWindowsEachRefusalIsSaidAboveThePrompt) {
+  const struct {
+    std::string root;
+    std::string reason;
+  } cases[] = {
+      {"CON", "«CON» es el nombre de un dispositivo de Windows"},
+      {"aux", "«aux» es el nombre de un dispositivo de Windows"},
+      {"AUX.dat", "«AUX.dat» es el nombre de un dispositivo de Windows"},
+      {"COM1", "«COM1» es el nombre de un dispositivo de Windows"},
+      {"a:b", "«a:b» contiene un carácter que Windows no admite en un nombre de archivo"},
+      {"a*b", "«a*b» contiene un carácter que Windows no admite en un nombre de archivo"},
+      // A byte that code page 1252 leaves undefined, shown as the byte it is.
+      {"a\x81", "«a\\x81» contiene un byte que la página de códigos ANSI de Windows no define"},
+      {"Ωmega", "«Ωmega» contiene un carácter que no está en la página de códigos ANSI de Windows: los programas lo "
+                "recibirían como «?»"},
+      {"a b", "«a b» contiene un blanco"},
+  };
   const std::string prompt = acob_prompt.substr(std::string("{clear}").size());
-  const std::string reason =
-      "Nombre no válido: «Ωmega» contiene un carácter que no está en la página de códigos ANSI de Windows: los "
-      "programas lo recibirían como «?»\n";
-  EXPECT_TRUE(from_selection(run).starts_with(" en 4\n" + acob_prompt + "{clear}" + reason + "{move 1,1}" + prompt +
-                                              acob_prompt + "{run"))
-      << from_selection(run);
+  for (const auto& c : cases) {
+    const LauncherRun run =
+        run_launcher_on("\n4\n" + c.root + "\nok\n", [](fake::Console&) {}, windows_suite("\\K", has_1252_form));
+    EXPECT_EQ(run.method_commands().at(0), tagged("ACOBDAT {tag} \\K\\DATOS\\ ok")) << c.root;
+    EXPECT_TRUE(from_selection(run).starts_with(" en 4\n" + acob_prompt + "{clear}Nombre no válido: " + c.reason +
+                                                "\n{move 1,1}" + prompt + "{run"))
+        << from_selection(run);
+  }
 }
 
 TEST(DataSetMethods, DelphiRunsByWhatLiesAtTheDataFile) {
@@ -283,7 +319,8 @@ TEST(DataSetMethods, EndOfInputAtTheRootPromptEndsTheProgram) {
   for (const auto& [module, prompt] : modules) {
     for (std::string typed : {"", "\n", "a.b\n", "a b"}) {
       const LauncherRun run = run_launcher_on("\n" + module + "\n" + typed);
-      EXPECT_TRUE(ended_at(run, prompt)) << module << testing::PrintToString(typed);
+      // Asked again on a cleared screen, above which a reason may stand.
+      EXPECT_TRUE(ended_at(run, prompt.substr(std::string("{clear}").size()))) << module << testing::PrintToString(typed);
       EXPECT_TRUE(run.method_commands().empty()) << module << testing::PrintToString(typed);
     }
   }

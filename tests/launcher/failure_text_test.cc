@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "launcher/launch_tag.h"
+#include "tests/support/code_page_1252.h"
 
 namespace korvante {
 namespace {
@@ -32,14 +33,69 @@ TEST(FailureText, NamesTheProgramAndWhy) {
   for (const auto& c : cases) EXPECT_EQ(failure_line(c.line, c.result), c.text) << c.line;
 }
 
-TEST(FailureText, ReasonsShowNamesWithoutTheirControlBytes) {
-  EXPECT_EQ(name_fault_reason("a b", NameFault::blank), "«a b» contiene un blanco");
-  EXPECT_EQ(name_fault_reason("a\x1b[2J", NameFault::control), "«a\\x1B[2J» contiene un carácter de control");
-  EXPECT_EQ(name_fault_reason("", NameFault::empty), "el nombre está vacío");
-  EXPECT_EQ(name_fault_reason("CON", NameFault::windows_device), "«CON» es el nombre de un dispositivo de Windows");
-  EXPECT_EQ(name_fault_reason("Ωmega", NameFault::no_ansi_form),
-            "«Ωmega» contiene un carácter que no está en la página de códigos ANSI de Windows: los programas lo "
-            "recibirían como «?»");
+TEST(FailureText, ReasonsShowNamesWithWhatCannotBeSeenWrittenOut) {
+  const struct {
+    std::string name;
+    NameFault fault;
+    std::string reason;
+  } cases[] = {
+      {"", NameFault::empty, "el nombre está vacío"},
+      {"a b", NameFault::blank, "«a b» contiene un blanco"},
+      {"a\xc2\xa0" "b", NameFault::blank, "«a\\u00A0b» contiene un blanco"},
+      {"a/b", NameFault::slash, "«a/b» contiene una barra (/)"},
+      {"a\x1b[2J", NameFault::control, "«a\\x1B[2J» contiene un carácter de control"},
+      {"a\xe2\x80\xae" "b", NameFault::invisible, "«a\\u202Eb» contiene un carácter invisible"},
+      {"a:b", NameFault::windows_character, "«a:b» contiene un carácter que Windows no admite en un nombre de archivo"},
+      // The byte as it is, not turned into some character.
+      {"a\x81", NameFault::undefined_byte, "«a\\x81» contiene un byte que la página de códigos ANSI de Windows no define"},
+      {"CON", NameFault::windows_device, "«CON» es el nombre de un dispositivo de Windows"},
+      {"Ωmega", NameFault::no_ansi_form,
+       "«Ωmega» contiene un carácter que no está en la página de códigos ANSI de Windows: los programas lo "
+       "recibirían como «?»"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(name_fault_reason(c.name, c.fault), c.reason) << c.reason;
+}
+
+TEST(FailureText, ATooLongNameIsShownByWhatFits) {
+  EXPECT_EQ(too_long_reason(std::string(20, 'r'), 19), "«" + std::string(19, 'r') + "…» tiene más de 19 caracteres");
+  EXPECT_EQ(too_long_reason("ñandúñandúñandúñand", 19), "«ñandúñandúñandúñand…» tiene más de 19 caracteres");
+  EXPECT_EQ(too_long_reason("ab\tcd", 3), "«ab\\x09…» tiene más de 3 caracteres");
+}
+
+// Every refusal of the rules is said; the empty line and what they let
+// pass (a root's ".") are left to the prompt, silent.
+TEST(FailureText, WhatAPromptSaysWhenItAsksAgain) {
+  const NameRules windows_1252{NameRules::System::windows, testing_support::has_1252_form};
+  const struct {
+    std::string typed;
+    LineRead read;
+    NameRules rules;
+    std::optional<std::string> said;
+  } cases[] = {
+      {"", LineRead::whole, NameRules::posix, std::nullopt},
+      {"a.b", LineRead::whole, NameRules::posix, std::nullopt},
+      {"ok", LineRead::whole, NameRules::posix, std::nullopt},
+      {"a b", LineRead::whole, NameRules::posix, "Nombre no válido: «a b» contiene un blanco"},
+      {"a/b", LineRead::whole, NameRules::posix, "Nombre no válido: «a/b» contiene una barra (/)"},
+      {std::string("nu\0ll", 5), LineRead::whole, NameRules::posix,
+       "Nombre no válido: «nu\\x00ll» contiene un carácter de control"},
+      {"a\xe2\x80\x8b", LineRead::whole, NameRules::posix, "Nombre no válido: «a\\u200B» contiene un carácter invisible"},
+      {std::string(19, 'r'), LineRead::cut, NameRules::posix,
+       "Nombre no válido: «" + std::string(19, 'r') + "…» tiene más de 19 caracteres"},
+      {"aux", LineRead::whole, NameRules::posix, std::nullopt},
+      {"aux", LineRead::whole, windows_1252, "Nombre no válido: «aux» es el nombre de un dispositivo de Windows"},
+      {"a*b", LineRead::whole, windows_1252,
+       "Nombre no válido: «a*b» contiene un carácter que Windows no admite en un nombre de archivo"},
+      {"\x81", LineRead::whole, windows_1252,
+       "Nombre no válido: «\\x81» contiene un byte que la página de códigos ANSI de Windows no define"},
+      {"Ωmega", LineRead::whole, windows_1252,
+       "Nombre no válido: «Ωmega» contiene un carácter que no está en la página de códigos ANSI de Windows: los "
+       "programas lo recibirían como «?»"},
+      {"", LineRead::whole, windows_1252, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(refusal_said_at_prompt(c.typed, c.read, 19, c.rules), c.said) << testing::PrintToString(c.typed);
+  }
 }
 
 }  // namespace

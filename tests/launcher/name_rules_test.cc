@@ -7,7 +7,7 @@
 namespace korvante {
 namespace {
 
-TEST(NameRules, WhatSplitsLeavesTheFolderOrReachesTheTerminalIsRefused) {
+TEST(NameRules, WhatSplitsLeavesTheFolderReachesTheTerminalOrReadsAsAnotherIsRefused) {
   const struct {
     std::string name;
     std::optional<NameFault> posix, windows;
@@ -16,7 +16,6 @@ TEST(NameRules, WhatSplitsLeavesTheFolderOrReachesTheTerminalIsRefused) {
       {"ñandú", std::nullopt, std::nullopt},
       {"a.b", std::nullopt, std::nullopt},  // the "." is the root prompt's own rule
       {";$(x)'&`", std::nullopt, std::nullopt},
-      {"a\xc2\xa0" "b", std::nullopt, std::nullopt},  // a no-break space
       {"", NameFault::empty, NameFault::empty},
       {"a b", NameFault::blank, NameFault::blank},
       {" ", NameFault::blank, NameFault::blank},
@@ -27,7 +26,21 @@ TEST(NameRules, WhatSplitsLeavesTheFolderOrReachesTheTerminalIsRefused) {
       {"\x7f", NameFault::control, NameFault::control},
       {"a\xc2\x80", NameFault::control, NameFault::control},
       {"a\xc2\x9f", NameFault::control, NameFault::control},
-      {"\xc2\xa0", std::nullopt, std::nullopt},
+      // What cannot be seen, or looks like a blank: the name would read as
+      // another ("a b", "ab").
+      {"a\xc2\xa0" "b", NameFault::blank, NameFault::blank},  // a no-break space
+      {"\xc2\xa0", NameFault::blank, NameFault::blank},
+      {"a\xe2\x80\x83" "b", NameFault::blank, NameFault::blank},  // an em space
+      {"a\xe3\x80\x80", NameFault::blank, NameFault::blank},      // an ideographic space
+      {"a\xe2\x80\xa8" "b", NameFault::blank, NameFault::blank},  // a line separator
+      {"a\xe2\x80\xa9", NameFault::blank, NameFault::blank},      // a paragraph separator
+      {"a\xe2\x80\x8b" "b", NameFault::invisible, NameFault::invisible},  // a zero-width space
+      {"a\xe2\x80\xae" "b", NameFault::invisible, NameFault::invisible},  // a right-to-left override
+      {"a\xef\xbb\xbf" "b", NameFault::invisible, NameFault::invisible},  // a byte order mark inside
+      {"\xef\xbb\xbf" "b", NameFault::invisible, NameFault::invisible},   // and at the start
+      {"a\xc2\xad" "b", NameFault::invisible, NameFault::invisible},      // a soft hyphen
+      {"a\xe2\x81\xa0", NameFault::invisible, NameFault::invisible},      // a word joiner
+      {"\xe2\x81\xa6" "a", NameFault::invisible, NameFault::invisible},   // a left-to-right isolate
       // What only Windows refuses: its reserved characters and devices, and
       // bytes that no UTF-16 name can hold.
       // One row for each reserved character, each alone in its name.
@@ -39,7 +52,8 @@ TEST(NameRules, WhatSplitsLeavesTheFolderOrReachesTheTerminalIsRefused) {
       {"a<b", std::nullopt, NameFault::windows_character},
       {"a>b", std::nullopt, NameFault::windows_character},
       {"a|b", std::nullopt, NameFault::windows_character},
-      {"\xff\xfe", std::nullopt, NameFault::windows_character},
+      {"\xff\xfe", std::nullopt, NameFault::undefined_byte},
+      {"a\x81", std::nullopt, NameFault::undefined_byte},
       {"CON", std::nullopt, NameFault::windows_device},
       {"con", std::nullopt, NameFault::windows_device},
       {"Nul.txt", std::nullopt, NameFault::windows_device},
@@ -79,11 +93,11 @@ TEST(NameRules, WhereProgramsReadAnAnsiCodePageEachCharacterNeedsAFormThere) {
       {"ñandú€", std::nullopt},
       {"Ωmega", NameFault::no_ansi_form},
       {"Erdoğan", NameFault::no_ansi_form},  // not "Erdogan", which names another file
-      {"\xef\xbb\xbfx", NameFault::no_ansi_form},
       // The other rules first: what no Windows name holds at all.
       {"Ω b", NameFault::blank},
       {"Ω:", NameFault::windows_character},
-      {"\xed", NameFault::windows_character},
+      {"\xed", NameFault::undefined_byte},
+      {"a\xe2\x80\x8b", NameFault::invisible},  // has no form in 1252 either: the plainer reason
       {"CON", NameFault::windows_device},
       {"", NameFault::empty},
   };

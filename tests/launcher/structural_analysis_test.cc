@@ -52,7 +52,7 @@ TEST(StructuralAnalysis, SevenLinesAndTheResultMessage) {
 }
 
 TEST(StructuralAnalysis, StudyNameFromTheInformationFile) {
-  const std::string fifty_five = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123";
+  const std::string forty_nine = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvw";
   const struct {
     std::string content;
     std::string name;  // what the programs get, and the message shows
@@ -61,10 +61,11 @@ TEST(StructuralAnalysis, StudyNameFromTheInformationFile) {
       {"EST1\r\n", "EST1"},
       {"EST1", "EST1"},
       {"ESTUDIOLARGO\nsegunda\n", "ESTUDIOLARGO"},
-      {fifty_five + "\n", fifty_five.substr(0, 49)},
-      // Cut at 49 characters, never inside one.
-      {"añoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoño\n",
-       "añoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoño"},
+      // As long as a study name may be: 49 characters, whatever their bytes.
+      {forty_nine + "\n", forty_nine},
+      {forty_nine + "\r\n", forty_nine},
+      {forty_nine, forty_nine},
+      {"añoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoño\n", "añoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoño"},
       {"est.1\n", "est.1"},
   };
   for (const auto& c : cases) {
@@ -109,10 +110,20 @@ TEST(StructuralAnalysis, AStudyNameThatCannotBeAFileNameRunsNothing) {
       {"../../x\n", "«../../x» contiene una barra (/)"},
       {"a\x1b[2Jb\n", "«a\\x1B[2Jb» contiene un carácter de control"},
       {"\x7f\n", "«\\x7F» contiene un carácter de control"},
-      {"a\xc2\x9b" "2J\n", "«a\\xC2\\x9B2J» contiene un carácter de control"},
+      {"a\xc2\x9b" "2J\n", "«a\\u009B2J» contiene un carácter de control"},
       {"a\tb\n", "«a\\x09b» contiene un carácter de control"},
       // Not the study EST, whose files another analysis wrote.
       {std::string("EST\0X\n", 6), "«EST\\x00X» contiene un carácter de control"},
+      // Not "EST 1", nor "EST1", whose files another analysis wrote.
+      {"EST\xc2\xa0" "1\n", "«EST\\u00A01» contiene un blanco"},
+      {"EST\xe2\x80\x8b" "1\n", "«EST\\u200B1» contiene un carácter invisible"},
+      {"EST1\xe2\x80\xa8\n", "«EST1\\u2028» contiene un blanco"},
+      // Its first 49 characters would be another study's name.
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx\n",
+       "«ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvw…» tiene más de 49 caracteres"},
+      {"añoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoño\n",
+       "«añoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoñoño…» tiene más de 49 caracteres"},
+      {std::string(5000, 'E') + "\n", "«" + std::string(49, 'E') + "…» tiene más de 49 caracteres"},
   };
   for (const auto& c : cases) {
     // The wait takes "x", then the pause and the menu, where ABACO is chosen.
@@ -162,6 +173,7 @@ TEST(StructuralAnalysis, ASecondReadingThatGivesNoUsableNameShowsTheFirst) {
       [](fake::Console& c) { c.files.erase(data + "aeinfo.tmp"); },
       [](fake::Console& c) { c.files[data + "aeinfo.tmp"] = "\x1b]0;x\x07\n"; },
       [](fake::Console& c) { c.files[data + "aeinfo.tmp"] = "\n"; },
+      [](fake::Console& c) { c.files[data + "aeinfo.tmp"] = std::string(50, 'R') + "\n"; },
   };
   for (const auto& change : after_aemat) {
     const LauncherRun run = run_launcher_on("\n2\n", [&](fake::Console& c) {

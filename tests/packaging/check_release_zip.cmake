@@ -2,9 +2,10 @@
 # holds exactly the launcher, its README, LEAME.txt and licence at the top,
 # and the stand-in suite apart in the demo folder (a WORD.EXE for every
 # program word and an empty DATOS folder), with no folder named KORVANTE
-# anywhere, its entries in the order of their names; and unless LEAME.txt
-# is UTF-8 with CR LF line ends (as Notepad shows it) and names
-# KORVANTE_HOME and the demo folder.
+# anywhere, its entries in the order of their names; unless README.md,
+# LEAME.txt and LICENSE have CR LF line ends (Notepad before Windows 10
+# shows an LF text as one line), README.md and LICENSE being the sources'
+# text; and unless LEAME.txt names KORVANTE_HOME and the demo folder.
 #
 #   cmake -DSOURCE_DIR=... -DBUILD_DIR=... -DVERSION=... -DDEMO=... -DWORDS="ABACO;..." -P check_release_zip.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -47,27 +48,48 @@ foreach(entry IN LISTS entries)
   endif()
 endforeach()
 
-# LEAME.txt as a user unpacks it.
+# The texts as a user unpacks them.
 set(unpacked ${out}/unpacked)
 file(MAKE_DIRECTORY ${unpacked})
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${zip} ${top}/LEAME.txt WORKING_DIRECTORY ${unpacked}
-                RESULT_VARIABLE result)
-file(READ ${unpacked}/${top}/LEAME.txt leame)
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${zip} ${top}/LEAME.txt ${top}/README.md ${top}/LICENSE
+                WORKING_DIRECTORY ${unpacked} RESULT_VARIABLE result)
 set(faults "")
-# Line ends are looked at byte by byte, "0d 0a " for CR LF (file(READ)
-# drops the CRs of a text): every space falls after a byte, so a match
-# never straddles two.
-file(READ ${unpacked}/${top}/LEAME.txt leame_bytes HEX)
-string(REGEX REPLACE "(..)" "\\1 " leame_bytes "${leame_bytes}")
-string(REPLACE "0d 0a " "" without_crlf "${leame_bytes}")
-string(FIND "${without_crlf}" "0a " lone_lf)
-string(FIND "${without_crlf}" "0d " lone_cr)
-if(without_crlf STREQUAL leame_bytes OR NOT lone_lf EQUAL -1 OR NOT lone_cr EQUAL -1)
-  string(APPEND faults "\n  its line ends are not all CR LF")
-endif()
-if(NOT leame_bytes MATCHES "0d 0a $")
-  string(APPEND faults "\n  its last line has no line end")
-endif()
+
+# Appends to `faults` unless every line of `text` ends in CR LF, the last
+# one too. Line ends are looked at byte by byte, "0d 0a " for CR LF
+# (file(READ) drops the CRs of a text): every space falls after a byte, so
+# a match never straddles two.
+function(check_crlf text)
+  file(READ ${unpacked}/${top}/${text} bytes HEX)
+  string(REGEX REPLACE "(..)" "\\1 " bytes "${bytes}")
+  string(REPLACE "0d 0a " "" without_crlf "${bytes}")
+  string(FIND "${without_crlf}" "0a " lone_lf)
+  string(FIND "${without_crlf}" "0d " lone_cr)
+  if(without_crlf STREQUAL bytes OR NOT lone_lf EQUAL -1 OR NOT lone_cr EQUAL -1)
+    string(APPEND faults "\n  ${text}: its line ends are not all CR LF")
+  endif()
+  if(NOT bytes MATCHES "0d 0a $")
+    string(APPEND faults "\n  ${text}: its last line has no line end")
+  endif()
+  set(faults "${faults}" PARENT_SCOPE)
+endfunction()
+
+foreach(text IN ITEMS LEAME.txt README.md LICENSE)
+  check_crlf(${text})
+endforeach()
+# README.md and LICENSE are the sources' own text, line ends apart.
+foreach(text IN ITEMS README.md LICENSE)
+  file(READ ${unpacked}/${top}/${text} shipped HEX)
+  file(READ ${SOURCE_DIR}/${text} source HEX)
+  string(REGEX REPLACE "(..)" "\\1 " shipped "${shipped}")
+  string(REGEX REPLACE "(..)" "\\1 " source "${source}")
+  string(REPLACE "0d 0a " "0a " shipped "${shipped}")
+  if(NOT shipped STREQUAL source)
+    string(APPEND faults "\n  ${text}: not the text of ${SOURCE_DIR}/${text}")
+  endif()
+endforeach()
+
+file(READ ${unpacked}/${top}/LEAME.txt leame)
 # Lines for an 80-column window: at most 100 bytes, accented letters
 # taking two. (A ";" would split the list of lines.)
 string(REPLACE ";" "," leame_lines "${leame}")
@@ -75,19 +97,19 @@ string(REGEX MATCHALL "[^\n]*\n" leame_lines "${leame_lines}")
 foreach(line IN LISTS leame_lines)
   string(LENGTH "${line}" bytes)
   if(bytes GREATER 100)
-    string(APPEND faults "\n  a line too long for an 80-column window: ${line}")
+    string(APPEND faults "\n  LEAME.txt: a line too long for an 80-column window: ${line}")
   endif()
 endforeach()
 foreach(name IN ITEMS KORVANTE_HOME korvante.exe ${DEMO} "\\KORVANTE")
   string(FIND "${leame}" "${name}" at)
   if(at EQUAL -1)
-    string(APPEND faults "\n  it does not name ${name}")
+    string(APPEND faults "\n  LEAME.txt: it does not name ${name}")
   endif()
 endforeach()
 if(leame MATCHES "@[A-Z_]+@")
-  string(APPEND faults "\n  it holds a value the build did not put in: ${CMAKE_MATCH_0}")
+  string(APPEND faults "\n  LEAME.txt: it holds a value the build did not put in: ${CMAKE_MATCH_0}")
 endif()
 if(faults)
-  message(FATAL_ERROR "LEAME.txt in ${zip}:${faults}")
+  message(FATAL_ERROR "The texts in ${zip}:${faults}")
 endif()
 message(STATUS "${zip}: ${listing}")

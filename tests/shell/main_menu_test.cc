@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "shell/suite_root.h"
+#include "tests/support/code_page_1252.h"
 #include "tests/support/dialogue_test_support.h"
 
 namespace korvante {
@@ -42,31 +46,63 @@ TEST(MainLoop, AWindowTooSmallForTheMenuIsSaidOnTheFirstScreen) {
   }
 }
 
-TEST(MainLoop, ASuiteRootThatWouldSplitOrReachTheTerminalIsRefused) {
+TEST(MainLoop, ASuiteRootThatWouldSplitReachTheTerminalOrReadAsAnotherIsRefused) {
+  const std::string home = "korvante: KORVANTE_HOME da la carpeta de la suite «";
+  const std::string split = ": no llegaría a los programas como una sola palabra. Elija otra carpeta.\n";
+  const std::string other = ": se leería como otra carpeta. Elija otra carpeta.\n";
+  const std::string no_ansi_form =
+      "», que contiene un carácter que no está en la página de códigos ANSI de Windows: los programas recibirían "
+      "otra carpeta. Elija otra carpeta.\n";
+  const Suite windows_1252 = windows_suite("C:\\Ωmega", has_1252_form);
   const struct {
-    std::string root;
+    Suite suite;
     std::string refusal;  // on standard error; "" when accepted
   } cases[] = {
-      {"/mi suite/K", "korvante: KORVANTE_HOME da la carpeta de la suite «/mi suite/K», que contiene un blanco: "
-                      "no llegaría a los programas como una sola palabra. Elija otra carpeta.\n"},
-      {"/K\x1b[2J", "korvante: KORVANTE_HOME da la carpeta de la suite «/K\\x1B[2J», que contiene un carácter de "
-                    "control: no llegaría a los programas como una sola palabra. Elija otra carpeta.\n"},
-      {"/K\xc2\x85", "korvante: KORVANTE_HOME da la carpeta de la suite «/K\\xC2\\x85», que contiene un carácter de "
-                     "control: no llegaría a los programas como una sola palabra. Elija otra carpeta.\n"},
-      {"/suite/ñandú;$(x)", ""},
-      {"", ""},
+      {posix_suite("/mi suite/K"), home + "/mi suite/K», que contiene un blanco" + split},
+      {posix_suite("/K\x1b[2J"), home + "/K\\x1B[2J», que contiene un carácter de control" + split},
+      {posix_suite("/K\xc2\x85"), home + "/K\\u0085», que contiene un carácter de control" + split},
+      {posix_suite("/mi\xc2\xa0suite"), home + "/mi\\u00A0suite», que contiene un blanco que no es un espacio" + other},
+      {posix_suite("/K\xe2\x80\xae" "x"), home + "/K\\u202Ex», que contiene un carácter invisible" + other},
+      {posix_suite("/K\xef\xbb\xbf"), home + "/K\\uFEFF», que contiene un carácter invisible" + other},
+      {posix_suite("/suite/ñandú;$(x)"), ""},
+      {posix_suite("/suite/Ωmega"), ""},  // Linux passes the bytes on
+      {posix_suite(""), ""},
+      // Where the programs read their arguments in code page 1252, "Ω" would
+      // reach them as "O" or "?": another folder.
+      {windows_1252, home + "C:\\Ωmega" + no_ansi_form},
+      {windows_suite("C:\\Energía", has_1252_form), ""},
   };
   for (const auto& c : cases) {
-    const LauncherRun run = run_launcher_on("\n1\n", [](fake::Console&) {}, posix_suite(c.root));
+    const LauncherRun run = run_launcher_on("\n1\n", [](fake::Console&) {}, c.suite);
     if (c.refusal.empty()) {
-      EXPECT_EQ(run.status, 0) << c.root;
-      EXPECT_EQ(run.console.commands.size(), 1u) << c.root;
+      EXPECT_EQ(run.status, 0) << c.suite.root;
+      EXPECT_EQ(run.console.commands.size(), 1u) << c.suite.root;
     } else {
-      EXPECT_EQ(run.status, 2) << c.root;
+      EXPECT_EQ(run.status, 2) << c.suite.root;
       EXPECT_EQ(run.console.transcript, "{error " + c.refusal + "}") << "nothing else shown, nothing run";
       EXPECT_TRUE(run.console.reads.empty());
     }
   }
+}
+
+// The tag this build was configured with, on programs whose code page has
+// no form for it: every program would refuse to run, so none is started.
+TEST(MainLoop, ALaunchTagTheProgramsCouldNotBeGivenIsRefused) {
+  const auto nothing_has_a_form = [](std::string_view) { return false; };
+  const LauncherRun run = run_launcher_on("\n1\n", [](fake::Console&) {}, windows_suite("C:\\K", nothing_has_a_form));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.console.transcript, "{error korvante: KORVANTE_HOME da la carpeta de la suite «C:\\K», que contiene "
+                                    "un carácter que no está en la página de códigos ANSI de Windows: los programas "
+                                    "recibirían otra carpeta. Elija otra carpeta.\n}")
+      << "the root is said first";
+  const auto only_ascii = [](std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  };
+  const LauncherRun tag = run_launcher_on("\n1\n", [](fake::Console&) {}, windows_suite("C:\\K", only_ascii));
+  EXPECT_EQ(tag.status, 2);
+  EXPECT_EQ(tag.console.transcript, "{error " + *launch_tag_refusal(launch_tag, only_ascii) + "}");
+  EXPECT_TRUE(tag.console.commands.empty());
+  EXPECT_TRUE(tag.console.reads.empty());
 }
 
 TEST(MainLoop, AbacoAndTheDocumentationNameTheirFailure) {

@@ -4,12 +4,10 @@
 
 #include <sstream>
 
-#include "tests/support/utf8_count.h"
+#include "text/text.h"
 
 namespace korvante {
 namespace {
-
-using testing_support::utf8_length;
 
 TEST(Options, WhatTheArgumentsAskFor) {
   const struct {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/code_page_1252.h"
+
 namespace korvante {
 namespace {
 
@@ -31,6 +33,20 @@ TEST(SuiteRoot, ARelativeValueWithoutACurrentDirectoryIsNotKnown) {
             "korvante: KORVANTE_HOME da la carpeta de la suite «S\\x1B» a partir de la carpeta actual, y la "
             "carpeta actual no se puede conocer (¿se ha borrado?). Arranque desde una carpeta que exista o dé una "
             "ruta absoluta.\n");
+}
+
+// A tag built as "Ωπ" reached programs of code page 1252 as "Op": each
+// refused to run. The launcher says so before it runs anything.
+TEST(LaunchTag, ATagWithoutAFormInTheProgramsCodePageIsRefused) {
+  using testing_support::has_1252_form;
+  EXPECT_EQ(launch_tag_refusal("¤§", has_1252_form), std::nullopt);
+  EXPECT_EQ(launch_tag_refusal("±÷", has_1252_form), std::nullopt);
+  EXPECT_EQ(launch_tag_refusal("Ωπ", nullptr), std::nullopt) << "Linux passes the bytes on";
+  EXPECT_EQ(launch_tag_refusal("Ωπ", has_1252_form),
+            "korvante: la marca de arranque de esta compilación, «Ωπ», tiene un carácter que no está en la página "
+            "de códigos ANSI de Windows: los programas la recibirían cambiada y no arrancarían. Compile korvante con "
+            "otra marca (KORVANTE_LAUNCH_TAG).\n");
+  EXPECT_NE(launch_tag_refusal("¤π", has_1252_form), std::nullopt) << "one character is enough";
 }
 
 }  // namespace

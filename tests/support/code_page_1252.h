@@ -49,6 +49,21 @@ inline const AnsiCodePage& code_page_1252() {
   return page;
 }
 
+// Code page 1252 as MultiByteToWideChar reads it, Windows' and Wine's
+// alike, even with MB_ERR_INVALID_CHARS: each byte it leaves undefined as
+// the C1 control of the same number (0x81 as U+0081).
+inline const AnsiCodePage& code_page_1252_as_decoded() {
+  static const AnsiCodePage page = [] {
+    std::array<char16_t, 128> upper{};
+    for (std::size_t byte = 0x80; byte <= 0xFF; ++byte) {
+      const std::optional<std::u16string> one = code_page_1252().decode(std::string(1, static_cast<char>(byte)));
+      upper[byte - 0x80] = one ? one->front() : static_cast<char16_t>(byte);
+    }
+    return single_byte_code_page(upper);
+  }();
+  return page;
+}
+
 // The name rules' question, for a system whose ANSI code page is 1252.
 inline bool has_1252_form(std::string_view name) { return has_ansi_form(name, code_page_1252()); }
 

@@ -2,13 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/utf8_count.h"
+#include <climits>
 
 namespace korvante {
 namespace {
-
-using testing_support::utf8_length;
-using testing_support::utf8_prefix;
 
 TEST(UpperCase, ChangesOnlyAsciiLetters) {
   const struct {
@@ -38,9 +35,23 @@ TEST(ParseDecimal, ReadsLikeScanningPercentD) {
   for (const auto& c : cases) EXPECT_EQ(parse_decimal(c.in), c.out) << '"' << c.in << '"';
 }
 
-TEST(ParseDecimal, HugeNumbersWrapWithoutFailing) {
-  EXPECT_TRUE(parse_decimal("99999999999999999999999").has_value());
-  EXPECT_EQ(parse_decimal("4294967297"), 1);
+// Never another number that fits: 4294967297 wrapped to 32 bits is 1.
+TEST(ParseDecimal, NumbersBeyondIntsRangeStandAtItsEnds) {
+  const struct {
+    std::string in;
+    int out;
+  } cases[] = {
+      {"4294967297", INT_MAX},
+      {"2147483648", INT_MAX},
+      {"4294967296", INT_MAX},
+      {"99999999999999999999999", INT_MAX},
+      {"18446744073709551617x", INT_MAX},  // 2^64 + 1: would wrap 64 bits to 1
+      {"-2147483649", INT_MIN},
+      {"-4294967297", INT_MIN},
+      {"-99999999999999999999999", INT_MIN},
+      {"0000000000000000000000000003", 3},  // long, but it fits
+  };
+  for (const auto& c : cases) EXPECT_EQ(parse_decimal(c.in), c.out) << c.in;
 }
 
 TEST(Utf8, CutsCountCharactersAndNeverSplitOne) {

@@ -5,13 +5,11 @@
 #include <cstdint>
 
 #include "text/text.h"
-#include "tests/support/utf8_count.h"
 
 namespace korvante {
 namespace {
 
 using namespace std::string_literals;
-using testing_support::utf8_length;
 
 TEST(Utf16FromUtf8, WellFormedText) {
   const struct {

@@ -187,19 +187,46 @@ TEST_F(PosixServices, OnlyReadableRegularFilesOpen) {
   EXPECT_FALSE(open_for_reading((dir / "no.ddf").string()));
 }
 
-// `examine` run by a process that holds no privilege: as root, every file
-// reads. What it found, or nothing when the check could not be made.
-std::optional<PathKind> unprivileged(const std::function<PathKind()>& examine) {
+// `check` run by a process that holds no privilege: as root, every file
+// reads and every folder opens. Its result (0-99), or nothing when the
+// check could not be made.
+std::optional<int> unprivileged_result(const std::function<int()>& check) {
   const pid_t child = fork();
   if (child == 0) {
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
-    _exit(static_cast<int>(examine()));
+    _exit(check());
   }
   int status = 0;
   if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 100) {
     return std::nullopt;
   }
-  return static_cast<PathKind>(WEXITSTATUS(status));
+  return WEXITSTATUS(status);
+}
+
+std::optional<PathKind> unprivileged(const std::function<PathKind()>& examine) {
+  const std::optional<int> kind = unprivileged_result([&] { return static_cast<int>(examine()); });
+  if (!kind) return std::nullopt;
+  return static_cast<PathKind>(*kind);
+}
+
+// A folder that may not be entered hides its programs: it is said for
+// what it is, not later as one missing program after another.
+TEST_F(PosixServices, ASuiteFolderThatMayNotBeEnteredIsRefused) {
+  fs::create_directories(dir / "cerrada");
+  fs::create_directories(dir / "sin-lista");
+  fs::permissions(dir, fs::perms::owner_all | fs::perms::others_exec);
+  fs::permissions(dir / "cerrada", fs::perms::owner_all | fs::perms::others_read);
+  fs::permissions(dir / "sin-lista", fs::perms::owner_all | fs::perms::others_exec);
+  // 0: usable; 1: "permiso denegado"; 2: anything else.
+  const auto refusal_of = [](const fs::path& folder) {
+    return [folder] {
+      const std::optional<std::string> why = folder_refusal(folder.string());
+      return !why ? 0 : *why == "permiso denegado" ? 1 : 2;
+    };
+  };
+  EXPECT_EQ(unprivileged_result(refusal_of(dir / "cerrada")), 1);
+  EXPECT_EQ(unprivileged_result(refusal_of(dir / "sin-lista")), 0) << "programs are found by name, unlisted";
+  EXPECT_EQ(unprivileged_result(refusal_of(dir)), 0);
 }
 
 TEST_F(PosixServices, WhatLiesAtAPath) {

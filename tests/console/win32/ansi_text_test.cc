@@ -36,6 +36,10 @@ TEST(Utf8FromOutside, Utf8StaysElseTheAnsiCodePageReadsTheLine) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(utf8_from_outside(c.bytes, code_page_1252()), c.text) << testing::PrintToString(c.bytes);
+    // The same where the undefined bytes decode as C1 controls, as Windows
+    // decodes them: the byte is not passed off as the control.
+    EXPECT_EQ(utf8_from_outside(c.bytes, testing_support::code_page_1252_as_decoded()), c.text)
+        << testing::PrintToString(c.bytes);
   }
 }
 
@@ -89,6 +93,12 @@ TEST(OutsideTextLines, EachLineOnItsOwnAndTheByteOrderMarkOnlyAtTheStart) {
             (Lines{{R::whole, "Energía"}, {R::whole, "\xef\xbb\xbfx"}, {R::whole, "Energía"}, {R::whole, "Ñandú"}}));
   EXPECT_EQ(lines_of("\xef\xbb\xbf" "Energía\r\n", 19), (Lines{{R::whole, "Energía"}}));
   EXPECT_EQ(lines_of("\xef\xbb\xbf\r\n", 19), (Lines{{R::whole, ""}}));
+  // Two scripts joined (type a.txt b.txt), the second saved with a byte
+  // order mark: the mark opens a later line and stays, for the name rules.
+  EXPECT_EQ(lines_of("Energ\xed" "a\r\n\xef\xbb\xbf" "x\r\n", 19),
+            (Lines{{R::whole, "Energía"}, {R::whole, "\xef\xbb\xbf" "x"}}));
+  EXPECT_EQ(lines_of("a\n\xef\xbb\xbf" "b\n\xef\xbb\xbf" "c\n", 19),
+            (Lines{{R::whole, "a"}, {R::whole, "\xef\xbb\xbf" "b"}, {R::whole, "\xef\xbb\xbf" "c"}}));
 }
 
 TEST(OutsideTextLines, TheCharactersAreCountedOnceDecoded) {

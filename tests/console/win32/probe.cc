@@ -2,11 +2,13 @@
 // told, crashes, takes or sends the interrupt keys, says a line and writes
 // nothing, leaves an information file of the bytes it is given, uses the
 // console services with whatever standard streams it was given, or acts as
-// one of the suite's older programs, which know only the ANSI code page.
+// one of the suite's older programs, which know only the ANSI code page;
+// or writes through a handle it may have inherited.
 // Its mode is its first argument, or, started by the launcher (whose first
 // argument is the launch tag), the value of KORVANTE_PROBE.
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -243,6 +245,14 @@ int run(const std::string& mode, const std::string& argument) {
   if (mode == "crash") {
     SetUnhandledExceptionFilter(no_debugger);
     *static_cast<volatile int*>(nullptr) = 1;
+  }
+  // Writes a word through the handle whose value (hexadecimal) it is
+  // given: one its starter holds, which reaches it only when inherited.
+  if (mode == "writes-to-handle") {
+    const auto value = static_cast<std::uintptr_t>(std::strtoull(argument.c_str(), nullptr, 16));
+    DWORD written = 0;
+    const bool wrote = WriteFile(reinterpret_cast<HANDLE>(value), "heredado", 8, &written, nullptr) && written == 8;
+    ExitProcess(wrote ? 0 : 1);
   }
   start_services("");
   for (const Mode& known : modes) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -110,6 +112,28 @@ TEST_F(Win32Services, HowAProgramEnded) {
       {"   ", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(run_command(c.line), c.result) << c.line;
+}
+
+// A program started from the menu gets the launcher's inheritable handles,
+// as one started from cmd.exe does: the child writes through the value of
+// one, the write end of a pipe whose read end is kept here.
+TEST_F(Win32Services, AnInheritableHandleOfTheLaunchersReachesTheProgram) {
+  install("probe.exe", programs() / "PROBE.EXE");
+  SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+  HANDLE read_end = nullptr;
+  HANDLE write_end = nullptr;
+  ASSERT_TRUE(CreatePipe(&read_end, &write_end, &inheritable, 0));
+  ASSERT_TRUE(SetHandleInformation(read_end, HANDLE_FLAG_INHERIT, 0));
+  char value[32];
+  std::snprintf(value, sizeof value, "%llx", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(write_end)));
+  EXPECT_EQ(run_command(std::string("PROBE writes-to-handle ") + value), CommandResult{});
+  // With its last write end closed, the pipe reads what was written, then ends.
+  CloseHandle(write_end);
+  char got[16] = {};
+  DWORD read = 0;
+  ReadFile(read_end, got, sizeof got, &read, nullptr);
+  CloseHandle(read_end);
+  EXPECT_EQ(std::string(got, read), "heredado");
 }
 
 TEST_F(Win32Services, ABatchFileGetsItsWordsThroughCmdAndNothingElseRuns) {
