@@ -1,6 +1,7 @@
 // A program for the tests of the Win32 services to start: it ends as it is
 // told, crashes, takes or sends the interrupt keys, says a line and writes
-// nothing, leaves an information file of the bytes it is given, uses the
+// nothing, leaves an information file of the bytes it is given (or renames
+// the study in it), uses the
 // console services with whatever standard streams it was given, or acts as
 // one of the suite's older programs, which know only the ANSI code page.
 // Its mode is its first argument, or, started by the launcher (whose first
@@ -192,6 +193,14 @@ int run(const std::string& mode, const std::string& argument) {
   if (mode == "leaves-info") {
     const std::vector<std::string> words = platform::command_line_words();
     if (words.size() < 4 || !write_file(words[2] + words[3], unescaped(argument))) return 3;
+    return 0;
+  }
+  // In an analysis program's place (tag, data folder, ...): renames the
+  // study, leaving the name given in the information file, and writes
+  // nothing else.
+  if (mode == "renames-study") {
+    const std::vector<std::string> words = platform::command_line_words();
+    if (words.size() < 3 || !write_file(words[2] + "aeinfo.tmp", argument + "\r\n")) return 3;
     return 0;
   }
   // Leaves the console's input with no line editing, no echo, no Ctrl-C.
