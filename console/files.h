@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -50,5 +51,29 @@ std::optional<std::string> folder_refusal(const std::string& path);
 // there as given, else the first such entry in byte order. `folder` +
 // `name` when none matches.
 std::string find_ignoring_case(const std::string& folder, const std::string& name);
+
+// A time on the system's clock, in nanoseconds since 1970-01-01 UTC.
+using SystemTime = std::int64_t;
+
+// What lies at a path, as plain data, so that what lay there before the
+// programs ran can be told from what they left: nothing (or no regular
+// file), or a regular file's identity, size and last modification, as
+// finely as the file system keeps it.
+struct FileStamp {
+  bool file = false;         // a regular file lies there, readable or not
+  std::uint64_t volume = 0;  // POSIX: st_dev; Windows: the volume's serial number
+  std::uint64_t index = 0;   // POSIX: st_ino; Windows: the file index
+  std::uint64_t size = 0;
+  SystemTime modified = 0;
+
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+// The stamp of what lies at `path`, following links. Never opens a file
+// for reading: one the user may not read was written all the same.
+FileStamp stamp_of(const std::string& path);
+
+// The system's clock now, on the scale of FileStamp::modified.
+SystemTime clock_now();
 
 }  // namespace korvante

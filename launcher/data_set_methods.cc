@@ -53,11 +53,12 @@ Flow run_actors_objectives(const MethodContext& method) {
   if (!typed) return Flow::input_ended;
   const std::string& root = *typed;
   const std::string& data = method.folders.data;
+  const NotedResult results = note_result(data, root + ".rsa");
   Failures failures;
   run_step(failures, command_line("ACOBDAT ", method.tag, {data, root}));
   run_step(failures, command_line("ACOBMAT ", method.tag, {data, root + ".dta", root + ".rsa"}));
   // Over the last program's screen: it is not cleared.
-  close_method(failures, Screen::kept, {result_file("Archivo de resultados : ", data, root + ".rsa")});
+  close_method(failures, Screen::kept, {result_file("Archivo de resultados : ", data, results)});
   return Flow::go_on;
 }
 
@@ -66,13 +67,15 @@ Flow run_importance_governability(const MethodContext& method) {
   if (!typed) return Flow::input_ended;
   const std::string& root = *typed;
   const std::string& data = method.folders.data;
+  const NotedResult results = note_result(data, root + ".rsi");
+  const NotedResult graphics = note_result(data, root + ".rgi");
   Failures failures;
   run_step(failures, command_line("IGODAT ", method.tag, {data, root}));
   run_step(failures, command_line("IGOCAL ", method.tag, {data, root + ".dti", root + ".rsi", root + ".tmp"}));
   run_step(failures, command_line("IGOGRA ", method.tag, {data, root + ".tmp", root + ".rgi"}));
   close_method(failures, Screen::cleared,
-               {result_file("Archivo de resultados : ", data, root + ".rsi"),
-                result_file("Archivo de graficos   : ", data, root + ".rgi")});
+               {result_file("Archivo de resultados : ", data, results),
+                result_file("Archivo de graficos   : ", data, graphics)});
   return Flow::go_on;
 }
 
@@ -81,8 +84,10 @@ Flow run_delphi(const MethodContext& method) {
   if (!typed) return Flow::input_ended;
   const std::string& root = *typed;
   const std::string& data = method.folders.data;
-  const std::string data_file = data + root + ".ddf";
-  const std::string result_path = data + root + ".rdf";
+  const std::string data_name = root + ".ddf";
+  // The data set as it lies, in whatever case it was written: one found
+  // under another case is the existing data set, never made anew.
+  std::string data_file = find_ignoring_case(data, data_name);
   // Only where nothing lies is the data set new: DELFIDAT would overwrite
   // whatever it found there, and DELFICV cannot use what cannot be read.
   const PathKind found = examine_path(data_file);
@@ -92,13 +97,18 @@ Flow run_delphi(const MethodContext& method) {
     print("No puedo usar el archivo de datos <" + data_file + ">: " + std::string(path_kind_reason(found)) + "\n");
     return Flow::go_on;
   }
+  const NotedResult results = note_result(data, root + ".rdf");
   Failures failures;
-  if (found == PathKind::nothing) run_step(failures, command_line("DELFIDAT ", method.tag, {data_file}));
-  run_step(failures, command_line("DELFICV ", method.tag, {data_file, result_path}));
-  // The paths as the programs were told them.
-  close_method(failures, Screen::cleared,
-               {{"Archivo de datos     : ", data_file, written_in(data, root + ".ddf")},
-                {"Archivo de reultados : ", result_path, written_in(data, root + ".rdf")}});
+  if (found == PathKind::nothing) {
+    run_step(failures, command_line("DELFIDAT ", method.tag, {data_file}));
+    // As DELFIDAT left it: an older program may write it in upper case.
+    data_file = find_ignoring_case(data, data_name);
+  }
+  run_step(failures, command_line("DELFICV ", method.tag, {data_file, data + root + ".rdf"}));
+  // The data set is the user's, new or not: its line says only whether it is there.
+  const ResultLine data_line{"Archivo de datos     : ", data_file,
+                             stamp_of(data_file).file ? Freshness::written : Freshness::missing};
+  close_method(failures, Screen::cleared, {data_line, result_file("Archivo de reultados : ", data, results)});
   return Flow::go_on;
 }
 

@@ -7,13 +7,16 @@
 #include "console/output.h"
 #include "console/screen.h"
 #include "launcher/failure_text.h"
+#include "text/text.h"
 
 namespace korvante {
 
-void run_step(Failures& failures, std::string_view line) {
-  if (std::optional<std::string> failure = failure_line(line, run_command(line))) {
+bool run_step(Failures& failures, std::string_view line) {
+  const CommandResult result = run_command(line);
+  if (std::optional<std::string> failure = failure_line(line, result)) {
     failures.push_back(std::move(*failure));
   }
+  return result.outcome == RunOutcome::ran;
 }
 
 void show_failures_in_place_of_result(const Failures& failures) {
@@ -29,22 +32,40 @@ void print_failures_here(const Failures& failures) {
   if (!failures.empty()) print("\n");
 }
 
-namespace {
-bool is_file(const std::string& path) {
-  const PathKind kind = examine_path(path);
-  return kind == PathKind::readable_file || kind == PathKind::unreadable;
-}
-}  // namespace
-
-bool written_in(const std::string& data_folder, const std::string& name) {
-  return is_file(find_ignoring_case(data_folder, name));
+NotedResult note_result(const std::string& data_folder, std::string name) {
+  FileStamp before = stamp_of(find_ignoring_case(data_folder, name));
+  return {std::move(name), before};
 }
 
-ResultLine result_file(std::string_view label, const std::string& data_folder, const std::string& name) {
+ResultLine result_file(std::string_view label, const std::string& data_folder, const NotedResult& noted) {
+  std::string path = find_ignoring_case(data_folder, noted.name);
+  const Freshness now = freshness(noted.before, stamp_of(path));
+  return {label, std::move(path), now};
+}
+
+ResultLine result_file_since(std::string_view label, const std::string& data_folder, const std::string& name,
+                             SystemTime started) {
   std::string path = find_ignoring_case(data_folder, name);
-  const bool written = is_file(path);
-  return {label, std::move(path), written};
+  const Freshness now = freshness_since(started, stamp_of(path));
+  return {label, std::move(path), now};
 }
+
+namespace {
+
+constexpr int result_column = 12;
+
+// The rows that `text` takes when printed from `result_column` on: the
+// terminal wraps it at the screen's width, and the next line must not
+// stand over its end.
+int rows_taken(std::string_view text) {
+  const std::optional<ScreenSize> screen = screen_size();
+  if (!screen || screen->columns <= 0) return 1;
+  const std::size_t cells = result_column - 1 + utf8_length(text);
+  const auto columns = static_cast<std::size_t>(screen->columns);
+  return static_cast<int>(std::max<std::size_t>(1, (cells + columns - 1) / columns));
+}
+
+}  // namespace
 
 void close_method(const Failures& failures, Screen screen, const std::vector<ResultLine>& results) {
   if (!failures.empty()) {
@@ -52,14 +73,16 @@ void close_method(const Failures& failures, Screen screen, const std::vector<Res
     show_failures_in_place_of_result(failures);
     return;
   }
-  const bool all_written =
-      std::all_of(results.begin(), results.end(), [](const ResultLine& line) { return line.written; });
+  const bool all_written = std::all_of(results.begin(), results.end(),
+                                       [](const ResultLine& line) { return line.freshness == Freshness::written; });
   if (screen == Screen::cleared && all_written) clear_screen();
   int row = 12;
   for (const ResultLine& line : results) {
-    move_cursor(12, row);
-    row += 2;
-    print(std::string(line.label) + line.path + (line.written ? "" : " (no se ha escrito)") + "\n");
+    const std::string text = std::string(line.label) + line.path + std::string(freshness_note(line.freshness));
+    move_cursor(result_column, row);
+    print(text + "\n");
+    // A row between two lines, or more where a line wraps.
+    row += std::max(2, rows_taken(text));
   }
 }
 

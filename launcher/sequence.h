@@ -8,12 +8,16 @@
 #include <string_view>
 #include <vector>
 
+#include "console/files.h"
+#include "launcher/result_freshness.h"
+
 namespace korvante {
 
 using Failures = std::vector<std::string>;  // one line per program that did not do its work
 
-// Runs `line`; when its program did not do its work, adds why to `failures`.
-void run_step(Failures& failures, std::string_view line);
+// Runs `line`; when its program did not do its work, adds why to
+// `failures`. Whether it ran to its end, whatever its exit status.
+bool run_step(Failures& failures, std::string_view line);
 
 // The failure lines where the method's result message would stand:
 // column 12, from row 12 on, one row each.
@@ -22,29 +26,41 @@ void show_failures_in_place_of_result(const Failures& failures);
 // The failure lines where the cursor stands, each on a line of its own.
 void print_failures_here(const Failures& failures);
 
+// What lay at a result file's name in the data folder before the
+// method's first program ran: noted then, so that a file the programs did
+// not write is never announced as their result.
+struct NotedResult {
+  std::string name;  // as the programs are told it
+  FileStamp before;  // of the file found for it, in whatever case
+};
+NotedResult note_result(const std::string& data_folder, std::string name);
+
 // A line of a method's result message: its label, the file it names, and
-// whether the programs left that file in the data folder.
+// whether the programs wrote that file in this run.
 struct ResultLine {
   std::string_view label;  // "Archivo de resultados : "
   std::string path;
-  bool written = true;
+  Freshness freshness = Freshness::written;
 };
 
-// The file `name` of the data folder, as it lies there in whatever case
-// the programs wrote it; as the programs were told when it is not there.
-ResultLine result_file(std::string_view label, const std::string& data_folder, const std::string& name);
+// The line for the noted file, named as it lies in the data folder in
+// whatever case the programs wrote it; as they were told when it is not
+// there.
+ResultLine result_file(std::string_view label, const std::string& data_folder, const NotedResult& noted);
 
-// Whether the programs left `name` in the data folder, in any case: a
-// regular file there, whether it can be read or not.
-bool written_in(const std::string& data_folder, const std::string& name);
+// The same for a name first known once the programs have run (a study
+// they renamed): written when its file was modified after `started`.
+ResultLine result_file_since(std::string_view label, const std::string& data_folder, const std::string& name,
+                             SystemTime started);
 
 // Whether a method clears the screen before its result message.
 enum class Screen { kept, cleared };
 
 // What a method shows once its programs have run: its failures in place of
-// the result; else the result lines at column 12 from row 12, a row apart.
-// A file that was not written is said so on its line, and the screen is
-// then not cleared, so that what the programs printed about it stays.
+// the result; else the result lines at column 12 from row 12, a row apart
+// (further when a line wraps over a long path). A file that was not
+// written in this run is said so on its line, and the screen is then not
+// cleared, so that what the programs printed about it stays.
 void close_method(const Failures& failures, Screen screen, const std::vector<ResultLine>& results);
 
 }  // namespace korvante

@@ -58,12 +58,25 @@ std::string no_study_name_message(const std::string& data, const std::string& pa
     case PathKind::nothing:
       return "\nNo encuentro <" + data + std::string(told_name) + ">\n";
     case PathKind::readable_file:
+      // A first byte 0x1A ends the text before any line: not an empty file.
+      if (stamp_of(path).size > 0) {
+        return "\nEl archivo <" + path + "> no tiene ninguna línea: su texto termina en el primer byte (0x1A)\n";
+      }
       return "\nEl archivo <" + path + "> está vacío\n";
     case PathKind::unreadable:
       return "\nNo se puede leer <" + path + ">: no se puede abrir\n";
     default:
       return "\nNo se puede leer <" + path + ">: " + std::string(path_kind_reason(kind)) + "\n";
   }
+}
+
+// Why the analysis does not run on what lies at `path` after an AEDAT
+// that did not run to its end or left the information file as it was: a
+// study name there is an earlier study's, whose files the analysis would
+// overwrite. Named as AEDAT was told to write it.
+std::string not_left_message(const std::string& data, const std::string& path) {
+  if (examine_path(path) == PathKind::nothing) return no_study_name_message(data, path);
+  return "\nAEDAT no ha dejado esta vez un nombre de estudio en <" + data + std::string(told_name) + ">\n";
 }
 
 // Shows what stopped the method and waits for the user's Enter. The
@@ -76,23 +89,13 @@ Flow stop_with(const Failures& failures, const std::string& message) {
   return Flow::go_on;
 }
 
-}  // namespace
-
-Flow run_structural_analysis(const MethodContext& method) {
+// The analysis of the study `name`, then its result message.
+void run_analysis(const MethodContext& method, const std::string& name, Failures& failures) {
   const std::string& data = method.folders.data;
-  Failures failures;
-  run_step(failures, command_line("AEDAT ", method.tag, {data, told_name, "dte"}));
-
-  const std::string info = information_file(data);
-  const std::optional<std::string> name = read_study_name(info);
-  // Without a study name the analysis programs have nothing to work on.
-  if (!name) return stop_with(failures, no_study_name_message(data, info));
-  if (const std::optional<std::string> why = study_name_refusal(*name, method.names)) {
-    return stop_with(failures, "\nNombre de estudio no válido en <" + info + ">: " + *why + "\n");
-  }
-
-  const std::string results = *name + ".rse";
-  run_step(failures, command_line("aemat ", method.tag, {data, *name + ".dte", results}));
+  const std::string results = name + ".rse";
+  const NotedResult noted = note_result(data, results);
+  const SystemTime started = clock_now();
+  run_step(failures, command_line("aemat ", method.tag, {data, name + ".dte", results}));
   run_step(failures, command_line("aegraf ", method.tag, {data, "ae.mdd", results}));
   run_step(failures, command_line("aeproy ", method.tag, {data, "ae.mdd", results}));
   run_step(failures, command_line("aegraf ", method.tag, {data, "ae.mdi", results}));
@@ -102,9 +105,39 @@ Flow run_structural_analysis(const MethodContext& method) {
   // Read afresh: a program of the sequence may have renamed the study. A
   // name that cannot be shown, or no name, leaves the one the programs got.
   const std::optional<std::string> renamed = read_study_name(information_file(data));
-  const std::string& shown = renamed && !study_name_refusal(*renamed, method.names) ? *renamed : *name;
+  const std::string& shown = renamed && !study_name_refusal(*renamed, method.names) ? *renamed : name;
+  // A renamed study's file was not noted before the analysis: it is this
+  // run's when it was modified since the analysis started.
+  constexpr std::string_view label = "Archivo de resultados : ";
+  const ResultLine line = shown == name ? result_file(label, data, noted)
+                                        : result_file_since(label, data, shown + ".rse", started);
   // Over the last program's screen: it is not cleared.
-  close_method(failures, Screen::kept, {result_file("Archivo de resultados : ", data, shown + ".rse")});
+  close_method(failures, Screen::kept, {line});
+}
+
+}  // namespace
+
+Flow run_structural_analysis(const MethodContext& method) {
+  const std::string& data = method.folders.data;
+  // A file AEDAT leaves as it found it holds an earlier study's name.
+  const FileStamp info_before = stamp_of(information_file(data));
+  Failures failures;
+  const bool aedat_ran = run_step(failures, command_line("AEDAT ", method.tag, {data, told_name, "dte"}));
+
+  const std::string info = information_file(data);
+  if (!aedat_ran || freshness(info_before, stamp_of(info)) == Freshness::from_before) {
+    return stop_with(failures, not_left_message(data, info));
+  }
+  const std::optional<std::string> name = read_study_name(info);
+  // Without a study name the analysis programs have nothing to work on.
+  if (!name) return stop_with(failures, no_study_name_message(data, info));
+  // The name becomes a word of every command line and a file name in the
+  // data folder: one that would split, leave the folder or reach the
+  // terminal raw runs nothing.
+  if (const std::optional<std::string> why = study_name_refusal(*name, method.names)) {
+    return stop_with(failures, "\nNombre de estudio no válido en <" + info + ">: " + *why + "\n");
+  }
+  run_analysis(method, *name, failures);
   return Flow::go_on;
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <string_view>
 
 #include "console/posix/system_error_text.h"
@@ -94,6 +95,25 @@ std::string find_ignoring_case(const std::string& folder, const std::string& nam
   }
   closedir(dir);
   return folder + (best.empty() ? name : best);
+}
+
+namespace {
+SystemTime nanoseconds(const timespec& time) {
+  return static_cast<SystemTime>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+}  // namespace
+
+FileStamp stamp_of(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+  return {true, static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+          static_cast<std::uint64_t>(status.st_size), nanoseconds(status.st_mtim)};
+}
+
+SystemTime clock_now() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return nanoseconds(now);
 }
 
 }  // namespace korvante

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "text/line_reader.h"
+#include "console/win32/file_time.h"
 #include "console/win32/platform.h"
 #include "console/win32/system_error_text.h"
 
@@ -164,6 +165,34 @@ std::string find_ignoring_case(const std::string& folder, const std::string& nam
   // A match through the entry's short 8.3 name is another file.
   if (!same_ignoring_case(entry.cFileName, wanted)) return folder + name;
   return folder + platform::narrow(entry.cFileName);
+}
+
+namespace {
+std::uint64_t joined(DWORD high, DWORD low) { return (static_cast<std::uint64_t>(high) << 32) | low; }
+}  // namespace
+
+FileStamp stamp_of(const std::string& path) {
+  const std::wstring name = platform::wide(path);
+  if (names_a_device(name)) return {};
+  // Opened for its attributes only: a file the user may not read has them
+  // all the same. FILE_FLAG_BACKUP_SEMANTICS lets a folder open, to be
+  // told apart.
+  const HANDLE file = CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES, share_all, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return {};
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool known = GetFileInformationByHandle(file, &info) != 0 && GetFileType(file) == FILE_TYPE_DISK;
+  CloseHandle(file);
+  if (!known || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return {};
+  return {true, info.dwVolumeSerialNumber, joined(info.nFileIndexHigh, info.nFileIndexLow),
+          joined(info.nFileSizeHigh, info.nFileSizeLow),
+          system_time_of_ticks(joined(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime))};
+}
+
+SystemTime clock_now() {
+  FILETIME now{};
+  GetSystemTimeAsFileTime(&now);
+  return system_time_of_ticks(joined(now.dwHighDateTime, now.dwLowDateTime));
 }
 
 }  // namespace korvante

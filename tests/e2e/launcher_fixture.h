@@ -60,12 +60,17 @@ class LauncherTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     base = pattern;
     root = base / "K";
-    fs::create_directories(root / "DATOS");
+    lay_out(root);
+  }
+  // A stand-in suite in `folder`: its data folder, and the stand-in under
+  // every program word.
+  static void lay_out(const fs::path& folder) {
+    fs::create_directories(folder / "DATOS");
     for (std::string_view word : program_words) {
       if (on_windows) {
-        fs::copy_file(KORVANTE_SUITE_BIN, root / (std::string(word) + ".EXE"));
+        fs::copy_file(KORVANTE_SUITE_BIN, folder / (std::string(word) + ".EXE"));
       } else {
-        fs::create_symlink(KORVANTE_SUITE_BIN, root / word);
+        fs::create_symlink(KORVANTE_SUITE_BIN, folder / word);
       }
     }
   }

@@ -249,5 +249,27 @@ TEST_F(LauncherTest, PipedSessionKeepsTheOrderOfOutput) {
   EXPECT_EQ(records(), (Records{{"ABACO", tag, root_slash(), data()}, {"DOC"}}));
 }
 
+// A result line that wraps over a long suite path keeps the rows it takes:
+// the next line starts on the row after it ends.
+TEST_F(LauncherTest, ResultLinesOverALongSuitePathAreNotOverwritten) {
+  // A suite root of 136 characters: "Archivo de resultados : " and the
+  // .rsi file's path take rows 12 to 14 from column 12.
+  fs::path home = base;
+  while (path_of(home).size() < 136) home /= std::string(std::min<std::size_t>(50, 135 - path_of(home).size()), 'k');
+  ASSERT_EQ(path_of(home).size(), 136u);
+  lay_out(home);
+  start(options_with_home(path_of(home)));
+  expect_pause();
+  terminal->type("\r5\rR\r");
+  expect_pause();
+  const std::string data = path_of(home) + separator + "DATOS" + separator;
+  const std::string indent(11, ' ');
+  EXPECT_TRUE(terminal->row_text(12).starts_with(indent + "Archivo de resultados : ")) << terminal->screen_text();
+  EXPECT_TRUE(terminal->row_text(15).starts_with(indent + "Archivo de graficos   : ")) << terminal->screen_text();
+  const std::string first_line = terminal->row_text(12) + terminal->row_text(13) + terminal->row_text(14);
+  EXPECT_EQ(first_line, indent + "Archivo de resultados : " + data + "R.rsi") << terminal->screen_text();
+  EXPECT_TRUE(on_screen("Archivo de graficos   : " + data + "R.rgi")) << terminal->screen_text();
+}
+
 }  // namespace
 }  // namespace korvante::e2e_support

@@ -3,6 +3,7 @@
 // codes for crashes and for the interrupt keys). Wine's console takes no Ctrl-Z from the pseudo-terminal, so
 // the end of the input is a piped one here; the console's own end of input
 // is tested on the line reader (tests/console/win32/console_input_test.cc).
+#include <chrono>
 #include <map>
 
 #include "text/utf16.h"
@@ -38,13 +39,6 @@ class WindowsLauncher : public LauncherTest {
     terminal->write_stdin(typed);
     terminal->close_stdin();
   }
-  // A suite laid out in `folder` as SetUp lays out the one in `root`.
-  void lay_out(const fs::path& folder) const {
-    fs::create_directories(folder / "DATOS");
-    for (std::string_view word : program_words) {
-      fs::copy_file(KORVANTE_SUITE_BIN, folder / (std::string(word) + ".EXE"));
-    }
-  }
   // `word` as a batch file that hands its arguments on to the stand-in,
   // which lies in a folder of its own so that only the batch file is found.
   void batch_program(const fs::path& suite, const std::string& word) const {
@@ -70,6 +64,8 @@ struct SessionCase {
   Records records = {};  // "{tag}", "{data}", "{root}" stand for this run's values
   std::vector<std::string> on_screen = {};
   std::vector<std::string> not_on_screen = {};
+  // Files laid in the data folder an hour before the session, by name.
+  std::map<std::string, std::string> before = {};
 };
 
 void PrintTo(const SessionCase& c, std::ostream* os) { *os << c.name; }
@@ -91,6 +87,11 @@ TEST_P(WindowsSessions, EndWithStatusZeroHavingRunWhatWasChosen) {
     } else if (!what.empty()) {
       install_probe(word, what);
     }
+  }
+  for (const auto& [name, content] : c.before) {
+    const fs::path file = root / "DATOS" / name;
+    std::ofstream(file, std::ios::binary) << content;
+    fs::last_write_time(file, fs::last_write_time(file) - std::chrono::hours(1));
   }
   plant_calc();
   start_piped(c.typed);
@@ -156,6 +157,37 @@ const SessionCase session_cases[] = {
      {"R.rsi (no se ha escrito)"}},
     {"DelphiResultNeverWritten", "\n6\nR\n", {{"DELFICV", "says DELFICV: error"}}, {{"DELFIDAT", "{tag}", "{data}R.ddf"}},
      {"DELFICV: error", "Archivo de datos     : {data}R.ddf", "Archivo de reultados : {data}R.rdf (no se ha escrito)"}},
+    // A file that lay there before and that no program rewrote is not this
+    // run's result: named where it lies, and said to be the one from before.
+    {"OldResultInAnotherCaseNotRewritten", "\n4\nACT\n", {{"ACOBMAT", "says ACOBMAT: nada que hacer"}},
+     {acob("ACT")[0]}, {"Archivo de resultados : {data}act.rsa (es el de antes: no se ha vuelto a escribir)"}, {},
+     {{"act.rsa", "otro\r\n"}}},
+    // (The probe takes one mode for all the programs it stands for.)
+    {"OldImportanceResultsNotRewritten", "\n5\nI1\n", {{"IGOCAL", "says IGO: nada"}, {"IGOGRA", "says IGO: nada"}},
+     {{"IGODAT", "{tag}", "{data}", "I1"}},
+     {"IGO: nada", "Archivo de resultados : {data}i1.rsi (es el de antes: no se ha vuelto a escribir)",
+      "Archivo de graficos   : {data}I1.RGI (es el de antes: no se ha vuelto a escribir)"},
+     {}, {{"i1.rsi", "viejo\r\n"}, {"I1.RGI", "viejo\r\n"}}},
+    {"OldResultRewritten", "\n4\nA1\n", {}, acob("A1"), {"Archivo de resultados : {data}A1.rsa"},
+     {"es el de antes", "no se ha escrito"}, {{"A1.rsa", "viejo\r\n"}}},
+    // aemat renames the study to OTRO; the others write EST1.rse, none OTRO.rse.
+    {"RenamedStudyWithAnOldResult", "\n2\nEST1\n", {{"aemat", "renames-study OTRO"}},
+     {{"AEDAT", "{tag}", "{data}", "aeinfo.tmp", "dte"}, analysis_after_aedat("{tag}", "EST1")[1],
+      analysis_after_aedat("{tag}", "EST1")[2], analysis_after_aedat("{tag}", "EST1")[3],
+      analysis_after_aedat("{tag}", "EST1")[4], analysis_after_aedat("{tag}", "EST1")[5]},
+     {"Archivo de resultados : {data}OTRO.rse (es el de antes: no se ha vuelto a escribir)"}, {},
+     {{"OTRO.rse", "viejo\r\n"}}},
+    // The analysis runs only on a study name AEDAT left in this run.
+    {"AedatCrashedAnalysesNoEarlierStudy", "\n2\n\n", {{"AEDAT", "crash"}}, {},
+     {"AEDAT: terminó de forma anormal (0xC0000005)",
+      "AEDAT no ha dejado esta vez un nombre de estudio en <{data}aeinfo.tmp>"},
+     {"Archivo de resultados"}, {{"aeinfo.tmp", "VIEJO\r\n"}}},
+    {"AedatWritingNothingAnalysesNoEarlierStudy", "\n2\n\n", {{"AEDAT", "exit 0"}}, {},
+     {"AEDAT no ha dejado esta vez un nombre de estudio en <{data}aeinfo.tmp>"}, {"Archivo de resultados", "AEINFO"},
+     {{"AEINFO.TMP", "VIEJO\r\n"}}},
+    // A Delphi data set found under another case is the existing one, named as it lies.
+    {"DelphiDataSetInUpperCaseIsTheExistingOne", "\n6\nP1\n", {}, {{"DELFICV", "{tag}", "{data}P1.DDF", "{data}P1.rdf"}},
+     {"Archivo de datos     : {data}P1.DDF", "Archivo de reultados : {data}P1.rdf"}, {}, {{"P1.DDF", "datos\r\n"}}},
     // A batch file gets every word it can be given exactly; those payloads
     // that cmd.exe would read are refused at the prompt, and no CALC runs.
     {"BatchFilePayloadsStartNothingElse", "\n4\n\"&calc.exe\n%CMDCMDLINE:~-1%&calc.exe\nR&calc\n",

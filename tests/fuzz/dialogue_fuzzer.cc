@@ -13,7 +13,8 @@
 //   bits 0-1  0: AEDAT writes nothing; 1: it writes "aeinfo.tmp";
 //             2: "AEINFO.TMP"; 3: "AeInfo.Tmp"
 //   bit 2     the information file AEDAT writes cannot be opened (a FIFO)
-//   bit 3     an old "AEINFO.TMP" holding "VIEJO" is there from the start
+//   bit 3     an old "AEINFO.TMP" holding "VIEJO" is there from the start,
+//             with that study's old result "VIEJO.rse"
 //   bit 4     aemat removes every information file
 //   bit 5     aeproy on ae.mdi rewrites the information file with what
 //             follows its first line (the study renamed under the launcher)
@@ -23,7 +24,9 @@
 //             SMICPRO is not found; IGOCAL runs and writes nothing
 // Every other program that runs leaves the files its command line names,
 // as the stand-in suite does; DELFIDAT always leaves the data file it is
-// given, so that a second visit with the same root finds the data set.
+// given, so that a second visit with the same root (in any case) finds the
+// data set. A result line counts as written only where a program of the
+// method wrote its file; a file from before is said to be so.
 
 #include <algorithm>
 #include <cstddef>
@@ -33,6 +36,7 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -80,6 +84,8 @@ const std::string submenu_end = "└──────────────�
 const std::string expert_prompt = "\t\t\tClave del experto : ";
 const std::string information_file = "aeinfo.tmp";  // as AEDAT is told
 const std::string not_found = "\nNo encuentro <" + data + "aeinfo.tmp>\n";
+const std::string not_left = "\nAEDAT no ha dejado esta vez un nombre de estudio en <" + data + "aeinfo.tmp>\n";
+const std::string from_before = " (es el de antes: no se ha vuelto a escribir)";
 const std::string bad_study_name = "\nNombre de estudio no válido en <" + data;
 
 enum Flag : unsigned {
@@ -139,6 +145,7 @@ struct State {
   std::function<Results(const Console&)> results;
   bool clears = false;
   std::string study;                    // the study name the analysis programs were given
+  std::set<std::string> written;        // the files the running method's programs wrote
   std::vector<std::string> failures;    // the running method's failure lines
   std::vector<Expectation> shown_after;
   std::size_t commands_checked = 0;
@@ -414,7 +421,10 @@ void play_outputs(Console& c, const std::string& line) {
   const std::vector<std::string> words = korvante::split_words(line);
   const std::string& word = words[0];
   if (failure_of(word) || writes_nothing(word)) return;
-  auto write = [&](const std::string& path) { c.files[path] = word + "\n"; };
+  auto write = [&](const std::string& path) {
+    korvante::fake::write_file(c, path, word + "\n");
+    state.written.insert(path);
+  };
   if ((word == "ACOBMAT" || word == "IGOCAL" || word == "IGOGRA" || word == "aemat" || word == "aegraf" ||
        word == "aeproy") &&
       words.size() > 4) {
@@ -438,16 +448,19 @@ bool lies_in_data(const Console& c, const std::string& name) {
 }
 
 // A result line at column 12 of `row`: the label and the path, and when no
-// program left the file, that it was not written.
-void add_result(Results& results, int row, std::string_view label, const std::string& path, bool written) {
+// program of the method wrote the file, that it was not written, or that
+// it is the one from before.
+void add_result(Results& results, int row, std::string_view label, const std::string& path, bool there,
+                bool written) {
   results.lines += "{move 12," + std::to_string(row) + "}" + std::string(label) + path +
-                   (written ? "" : " (no se ha escrito)") + "\n";
-  results.all_written = results.all_written && written;
+                   (!there ? " (no se ha escrito)" : written ? "" : from_before) + "\n";
+  results.all_written = results.all_written && there && written;
 }
 
 // The line naming `name` in the data folder as it lies there.
 void add_found(Results& results, const Console& c, int row, std::string_view label, const std::string& name) {
-  add_result(results, row, label, korvante::find_ignoring_case(data, name), lies_in_data(c, name));
+  const std::string path = korvante::find_ignoring_case(data, name);
+  add_result(results, row, label, path, lies_in_data(c, name), state.written.count(path) > 0);
 }
 
 // What follows a method's last program: its result, or, when a program
@@ -477,8 +490,11 @@ bool smicpro_failed_in_visit(const Console& c, std::size_t run_end) {
 
 Results delphi_results(const Console& c, const std::string& root) {
   Results results;
-  add_result(results, 12, "Archivo de datos     : ", data + root + ".ddf", lies_in_data(c, root + ".ddf"));
-  add_result(results, 14, "Archivo de reultados : ", data + root + ".rdf", lies_in_data(c, root + ".rdf"));
+  // The data set is the user's: its line says only whether it is there.
+  const bool data_there = lies_in_data(c, root + ".ddf");
+  add_result(results, 12, "Archivo de datos     : ", korvante::find_ignoring_case(data, root + ".ddf"), data_there,
+             true);
+  add_found(results, c, 14, "Archivo de reultados : ", root + ".rdf");
   return results;
 }
 
@@ -486,7 +502,8 @@ Results delphi_results(const Console& c, const std::string& root) {
 void play_aedat(Console& c) {
   static constexpr const char* names[] = {nullptr, "aeinfo.tmp", "AEINFO.TMP", "AeInfo.Tmp"};
   if (const char* name = names[state.suite.flags & info_name_mask]) {
-    c.files[data + name] = state.suite.info;
+    korvante::fake::write_file(c, data + name, state.suite.info);
+    state.written.insert(data + name);
     if ((state.suite.flags & info_unreadable) != 0) c.unreadable.insert(data + name);
   }
 }
@@ -511,17 +528,27 @@ std::string no_study_name(const Console& c) {
   const std::string path = information_path(c);
   if (c.files.count(path) == 0) return not_found;
   if (c.unreadable.count(path) > 0) return "\nNo se puede leer <" + path + ">: no se puede abrir\n";
+  if (!c.files.at(path).empty()) {
+    return "\nEl archivo <" + path + "> no tiene ninguna línea: su texto termina en el primer byte (0x1A)\n";
+  }
   return "\nEl archivo <" + path + "> está vacío\n";
 }
 
 // Whether the transcript up to `at` ends with one of those messages.
 bool after_no_study_name(std::string_view transcript, std::size_t at) {
   return ends_with(transcript, at, not_found) || ends_with(transcript, at, "> está vacío\n") ||
-         ends_with(transcript, at, ">: no se puede abrir\n");
+         ends_with(transcript, at, ">: no se puede abrir\n") || ends_with(transcript, at, "(0x1A)\n") ||
+         ends_with(transcript, at, not_left);
 }
 
 void on_aedat(Console& c, std::size_t run_end) {
   play_aedat(c);
+  // A file there that AEDAT did not write in this run holds an earlier
+  // study: nothing is analysed.
+  if (c.files.count(information_path(c)) > 0 && state.written.count(information_path(c)) == 0) {
+    expect_shown(run_end, not_left);
+    return;
+  }
   const std::optional<std::string> name = study_name_now(c);
   if (!name) {
     // Nothing to analyse: the launcher says why and waits for a line.
@@ -641,14 +668,15 @@ void on_data_set_program(const std::string& line, std::string_view word, const s
 void on_delphi_program(Console& c, const std::string& line, std::string_view word, const std::string& typed,
                        const Run& run) {
   check(acceptable_root(typed), "a root that the prompt refuses reached a program", line, typed);
-  const std::string data_file = data + typed + ".ddf";
+  // The data set as it lies, in any case; as told when there is none.
+  const std::string data_file = korvante::find_ignoring_case(data, typed + ".ddf");
   const std::string result_file = data + typed + ".rdf";
   check_answers(line, run.at, delfi_prompt);
   check(c.unreadable.count(data_file) == 0, "a Delphi program ran on a data file that cannot be read", line);
   if (word == "DELFIDAT") {
-    check(line == line_of("DELFIDAT", {data_file}), "DELFIDAT's line is not built from the typed root", line,
-          line_of("DELFIDAT", {data_file}));
-    check(!readable(c, data_file), "DELFIDAT ran for a data set whose data file is there", line);
+    check(line == line_of("DELFIDAT", {data + typed + ".ddf"}), "DELFIDAT's line is not built from the typed root",
+          line, line_of("DELFIDAT", {data + typed + ".ddf"}));
+    check(!lies_in_data(c, typed + ".ddf"), "DELFIDAT ran for a data set whose data file is there", line);
     // A DELFIDAT that could not start leaves nothing behind.
     if (state.failures.empty()) {
       c.files[data_file] = "D\n";
@@ -704,7 +732,10 @@ void on_command(const std::string& line) {
   state.reads_at_last_run = c.reads.size();
 
   const std::string_view word = std::string_view(line).substr(0, line.find(' '));
-  if (!same_method) state.failures.clear();
+  if (!same_method) {
+    state.failures.clear();
+    state.written.clear();
+  }
   if (const std::optional<std::string> failure = failure_of(word)) state.failures.push_back(*failure);
 
   if (same_method) {
@@ -729,8 +760,15 @@ bool after_bad_study_name(std::string_view transcript, std::size_t previous_read
 struct AnswerState {
   int smic_choice = redraw;
   bool pro_failed = false;                // SMICPRO failed in this visit to the submenu
-  std::set<std::string> unreadable_data;  // roots whose data file DELFIDAT left unreadable
+  // The data files DELFIDAT left unreadable, by their root in upper case:
+  // the root in any case finds them.
+  std::map<std::string, std::string> unreadable_data;
 };
+
+std::string upper(std::string text) {
+  korvante::upper_case_in_place(text);
+  return text;
+}
 
 // A line the dialogue read, and what the screen showed from that read up
 // to the next one.
@@ -798,15 +836,15 @@ void check_root_answer(const Answered& read, const std::string& prompt, AnswerSt
   if (!acceptable_root(read.typed)) {
     check_shown(read, root_refusal_start(read.typed), "a refused root is not asked for again on a cleared screen, saying why");
     check(read.shown.ends_with(prompt), "a refused root is not asked for again", read.shown);
-  } else if (prompt == delfi_prompt && answers.unreadable_data.count(read.typed) > 0) {
+  } else if (prompt == delfi_prompt && answers.unreadable_data.count(upper(read.typed)) > 0) {
     check_shown(read,
-                "{clear}{move 12,12}No puedo usar el archivo de datos <" + data + read.typed +
-                    ".ddf>: no se puede leer\n" + pause_prompt,
+                "{clear}{move 12,12}No puedo usar el archivo de datos <" + answers.unreadable_data.at(upper(read.typed)) +
+                    ">: no se puede leer\n" + pause_prompt,
                 "a Delphi data file that cannot be read is not refused");
   } else {
     if (prompt == delfi_prompt && read.shown.starts_with("{run DELFIDAT ") &&
         (state.suite.flags & delphi_unreadable) != 0 && !failure_of("DELFIDAT")) {
-      answers.unreadable_data.insert(read.typed);
+      answers.unreadable_data.emplace(upper(read.typed), data + read.typed + ".ddf");
     }
     const std::string_view first = prompt == acob_prompt  ? "{run ACOBDAT "
                                    : prompt == igo_prompt ? "{run IGODAT "
@@ -871,7 +909,10 @@ Console& set_up(std::string_view input) {
   Console& c = korvante::fake::reset(std::string(typed));
   state.console = &c;
   state.lines = typed_lines(c.input);
-  if ((state.suite.flags & stale_info) != 0) c.files[data + "AEINFO.TMP"] = "VIEJO\n";
+  if ((state.suite.flags & stale_info) != 0) {
+    c.files[data + "AEINFO.TMP"] = "VIEJO\n";
+    c.files[data + "VIEJO.rse"] = "VIEJO\n";
+  }
   if ((state.suite.flags & programs_fail) != 0) {
     for (const Failing& failing : failing_programs) c.results[std::string(failing.word)] = failing.result;
     c.results["IGOCAL"] = {korvante::RunOutcome::ran, 1, ""};

@@ -77,9 +77,12 @@ TEST(DataSetMethods, ResultMessagesNameTheFilesAsTheyLieOnDisk) {
   for (const auto& c : cases) {
     const LauncherRun run = run_launcher_on("\n" + c.module + "\nR\n", [&](fake::Console& console) {
       console.programs_write = false;
-      // insert_or_assign: on `files[data + name] = "x"` GCC 12 at -O3 warns
-      // falsely of overlapping copies (-Wrestrict).
-      for (const std::string& name : c.on_disk) console.files.insert_or_assign(data + name, "x");
+      // Written by the method's programs: by its first one, in the test.
+      console.on_command = [&console, &c](const std::string&) {
+        // insert_or_assign: on `files[data + name] = "x"` GCC 12 at -O3 warns
+        // falsely of overlapping copies (-Wrestrict).
+        for (const std::string& name : c.on_disk) console.files.insert_or_assign(data + name, "x");
+      };
     });
     EXPECT_EQ(after_last_command(run), c.message + pause_prompt) << c.on_disk.size();
   }
@@ -116,18 +119,148 @@ TEST(DataSetMethods, AFileTheProgramsDidNotWriteIsNotAnnouncedAsTheResult) {
                                             [&](fake::Console& console) { console.writes_nothing = c.writing_nothing; });
     EXPECT_EQ(after_last_command(run), c.after + pause_prompt) << *c.writing_nothing.begin();
   }
-  // A file of that name in another case, or a folder in its place.
-  const LauncherRun other_case = run_launcher_on("\n4\nR\n", [](fake::Console& c) {
-    c.writes_nothing = {"ACOBMAT"};
-    c.files[data + "r.RSA"] = "x";
-  });
-  EXPECT_EQ(after_last_command(other_case), "{move 12,12}Archivo de resultados : /K/DATOS/r.RSA\n" + pause_prompt);
+  // A folder in its place.
   const LauncherRun folder = run_launcher_on("\n4\nR\n", [](fake::Console& c) {
     c.writes_nothing = {"ACOBMAT"};
     c.kinds[data + "R.rsa"] = PathKind::folder;
   });
   EXPECT_EQ(after_last_command(folder),
             "{move 12,12}Archivo de resultados : /K/DATOS/R.rsa (no se ha escrito)\n" + pause_prompt);
+}
+
+// A file that lay in the data folder an hour before the session, from
+// another data set or another run: its stamp is what the launcher notes.
+void lay_old(fake::Console& c, const std::string& name, std::string content = "viejo\n") {
+  c.stamps[data + name] = {true, 3, 1000 + c.stamps.size(), 0, c.clock - 3'600'000'000'000};
+  c.files.insert_or_assign(data + name, std::move(content));
+}
+
+const std::string from_before = " (es el de antes: no se ha vuelto a escribir)";
+
+TEST(DataSetMethods, AResultThatLayThereBeforeIsNotThisRunsResult) {
+  const struct {
+    std::string what;
+    std::string module, root;
+    std::vector<std::string> old;     // laid in the data folder before the session
+    std::set<std::string> writing_nothing;
+    std::string after;                // after the last program, up to the pause
+  } cases[] = {
+      {"another data set's file in another case", "4", "ACT", {"act.rsa"}, {"ACOBMAT"},
+       "{move 12,12}Archivo de resultados : /K/DATOS/act.rsa" + from_before + "\n"},
+      {"the old file of the same name", "4", "A1", {"A1.rsa"}, {"ACOBMAT"},
+       "{move 12,12}Archivo de resultados : /K/DATOS/A1.rsa" + from_before + "\n"},
+      {"the old file rewritten", "4", "A1", {"A1.rsa"}, {}, "{move 12,12}Archivo de resultados : /K/DATOS/A1.rsa\n"},
+      // Rewritten with the very bytes it held: a write all the same.
+      {"the old file rewritten as it was", "4", "A1", {"A1.rsa:ACOBMAT (sustituto)\n"}, {},
+       "{move 12,12}Archivo de resultados : /K/DATOS/A1.rsa\n"},
+      // Not cleared: what the programs said of it stays in view.
+      {"both old, neither rewritten", "5", "I1", {"i1.rsi", "I1.RGI"}, {"IGOCAL", "IGOGRA"},
+       "{move 12,12}Archivo de resultados : /K/DATOS/i1.rsi" + from_before + "\n"
+       "{move 12,14}Archivo de graficos   : /K/DATOS/I1.RGI" + from_before + "\n"},
+      {"a new one beside an old one in another case", "5", "I1", {"i1.rsi", "I1.RGI"}, {"IGOGRA"},
+       "{move 12,12}Archivo de resultados : /K/DATOS/I1.rsi\n"
+       "{move 12,14}Archivo de graficos   : /K/DATOS/I1.RGI" + from_before + "\n"},
+      {"one old, one never written", "5", "I1", {"I1.rsi"}, {"IGOCAL", "IGOGRA"},
+       "{move 12,12}Archivo de resultados : /K/DATOS/I1.rsi" + from_before + "\n"
+       "{move 12,14}Archivo de graficos   : /K/DATOS/I1.rgi (no se ha escrito)\n"},
+      {"both old, both rewritten", "5", "I1", {"I1.rsi", "I1.rgi"}, {},
+       "{clear}{move 12,12}Archivo de resultados : /K/DATOS/I1.rsi\n"
+       "{move 12,14}Archivo de graficos   : /K/DATOS/I1.rgi\n"},
+      // The data set is the user's, new or not; its result is this run's or not.
+      {"an old Delphi result", "6", "D1", {"D1.ddf", "D1.rdf"}, {"DELFICV"},
+       "{move 12,12}Archivo de datos     : /K/DATOS/D1.ddf\n"
+       "{move 12,14}Archivo de reultados : /K/DATOS/D1.rdf" + from_before + "\n"},
+      {"an old Delphi result rewritten", "6", "D1", {"D1.ddf", "D1.rdf"}, {},
+       "{clear}{move 12,12}Archivo de datos     : /K/DATOS/D1.ddf\n"
+       "{move 12,14}Archivo de reultados : /K/DATOS/D1.rdf\n"},
+  };
+  for (const auto& c : cases) {
+    const LauncherRun run = run_launcher_on("\n" + c.module + "\n" + c.root + "\n", [&](fake::Console& console) {
+      for (const std::string& old : c.old) {
+        const std::size_t colon = old.find(':');
+        if (colon == std::string::npos) {
+          lay_old(console, old);
+        } else {
+          lay_old(console, old.substr(0, colon), old.substr(colon + 1));
+        }
+      }
+      console.writes_nothing = c.writing_nothing;
+    });
+    EXPECT_EQ(after_last_command(run), c.after + pause_prompt) << c.what;
+  }
+}
+
+// A program may leave its result where the user cannot read it: written
+// all the same, and the screen cleared as for any result.
+TEST(DataSetMethods, AResultFileThatCannotBeReadIsWrittenAllTheSame) {
+  const struct {
+    std::string module;
+    std::vector<std::string> unreadable;
+    std::string after;
+  } cases[] = {
+      {"4", {"R.rsa"}, "{move 12,12}Archivo de resultados : /K/DATOS/R.rsa\n"},
+      {"5", {"R.rsi", "R.rgi"},
+       "{clear}{move 12,12}Archivo de resultados : /K/DATOS/R.rsi\n"
+       "{move 12,14}Archivo de graficos   : /K/DATOS/R.rgi\n"},
+      {"6", {"R.rdf"},
+       "{clear}{move 12,12}Archivo de datos     : /K/DATOS/R.ddf\n"
+       "{move 12,14}Archivo de reultados : /K/DATOS/R.rdf\n"},
+  };
+  for (const auto& c : cases) {
+    const LauncherRun run = run_launcher_on("\n" + c.module + "\nR\n", [&](fake::Console& console) {
+      for (const std::string& name : c.unreadable) console.unreadable.insert(data + name);
+    });
+    EXPECT_EQ(after_last_command(run), c.after + pause_prompt) << c.module;
+  }
+  // One that lay there before and was not rewritten is still the old one.
+  const LauncherRun old = run_launcher_on("\n4\nR\n", [](fake::Console& c) {
+    lay_old(c, "R.rsa");
+    c.unreadable.insert(data + "R.rsa");
+    c.writes_nothing = {"ACOBMAT"};
+  });
+  EXPECT_EQ(after_last_command(old),
+            "{move 12,12}Archivo de resultados : /K/DATOS/R.rsa" + from_before + "\n" + pause_prompt);
+}
+
+// A line that wraps over a long suite path takes the rows it needs: the
+// next one starts below its end, at row 14 when it fits on one row.
+TEST(DataSetMethods, ResultLinesThatWrapAreNotOverwritten) {
+  // From column 12, "Archivo de resultados : " and the path, on 80 columns:
+  // a path of 45 characters ends on the last column of row 12.
+  const struct {
+    std::size_t path_chars;  // of the first line's path
+    std::optional<ScreenSize> screen;
+    std::set<std::string> writing_nothing;
+    int second_row;
+  } cases[] = {
+      {45, ScreenSize{80, 25}, {}, 14},
+      {46, ScreenSize{80, 25}, {}, 14},
+      {125, ScreenSize{80, 25}, {}, 14},
+      {126, ScreenSize{80, 25}, {}, 15},
+      {205, ScreenSize{80, 25}, {}, 15},
+      {206, ScreenSize{80, 25}, {}, 16},
+      // The note after the path counts too.
+      {106, ScreenSize{80, 25}, {"IGOCAL"}, 14},
+      {107, ScreenSize{80, 25}, {"IGOCAL"}, 15},
+      {126, ScreenSize{132, 25}, {}, 14},
+      {126, std::nullopt, {}, 14},
+  };
+  for (const auto& c : cases) {
+    // "/DATOS/R.rsi" is 12 of the path's characters; the rest is the root.
+    const std::string long_root = "/" + std::string(c.path_chars - 13, 'k');
+    const std::string long_data = long_root + "/DATOS/";
+    const LauncherRun run = run_launcher_on(
+        "\n5\nR\n",
+        [&](fake::Console& console) {
+          console.screen = c.screen;
+          console.writes_nothing = c.writing_nothing;
+        },
+        posix_suite(long_root));
+    const std::string t = after_last_command(run);
+    const std::string second = "{move 12," + std::to_string(c.second_row) + "}Archivo de graficos   : " + long_data;
+    EXPECT_TRUE(t.find("{move 12,12}Archivo de resultados : " + long_data + "R.rsi") != std::string::npos) << t;
+    EXPECT_TRUE(t.find(second) != std::string::npos) << c.path_chars << " " << t;
+  }
 }
 
 TEST(DataSetMethods, DelphiMessagesOnAClearedScreen) {
@@ -284,6 +417,61 @@ TEST(DataSetMethods, DelphiRunsByWhatLiesAtTheDataFile) {
     }
     EXPECT_EQ(run.console.open_files, 0);
   }
+}
+
+// What lies at the data file's name is found one way: the name told,
+// else the same name in any case. A data set found under another case is
+// the existing one: never made anew, and named as it lies.
+TEST(DataSetMethods, DelphiFindsItsDataSetInAnyCase) {
+  const struct {
+    std::string what;
+    std::function<void(fake::Console&)> setup;
+    Lines lines;
+    std::string after;  // after the root was typed, up to the pause
+  } cases[] = {
+      {"an existing data set in upper case", [](fake::Console& c) { lay_old(c, "P1.DDF"); },
+       {tagged("DELFICV {tag} /K/DATOS/P1.DDF /K/DATOS/P1.rdf")},
+       tagged("{run DELFICV {tag} /K/DATOS/P1.DDF /K/DATOS/P1.rdf}{clear}"
+              "{move 12,12}Archivo de datos     : /K/DATOS/P1.DDF\n"
+              "{move 12,14}Archivo de reultados : /K/DATOS/P1.rdf\n")},
+      {"the told name before another case", [](fake::Console& c) {
+         lay_old(c, "P1.DDF");
+         lay_old(c, "P1.ddf");
+       },
+       {tagged("DELFICV {tag} /K/DATOS/P1.ddf /K/DATOS/P1.rdf")}, ""},
+      // An older DELFIDAT writes its data file in upper case: DELFICV gets it so.
+      {"a new data set written in upper case", [](fake::Console& c) {
+         c.programs_write = false;
+         c.on_command = [&c](const std::string& line) {
+           if (line.starts_with("DELFIDAT ")) c.files[data + "P1.DDF"] = "datos\n";
+           if (line.starts_with("DELFICV ")) c.files[data + "P1.RDF"] = "resultados\n";
+         };
+       },
+       {tagged("DELFIDAT {tag} /K/DATOS/P1.ddf"), tagged("DELFICV {tag} /K/DATOS/P1.DDF /K/DATOS/P1.rdf")},
+       tagged("{run DELFIDAT {tag} /K/DATOS/P1.ddf}{run DELFICV {tag} /K/DATOS/P1.DDF /K/DATOS/P1.rdf}{clear}"
+              "{move 12,12}Archivo de datos     : /K/DATOS/P1.DDF\n"
+              "{move 12,14}Archivo de reultados : /K/DATOS/P1.RDF\n")},
+      {"a folder in another case", [](fake::Console& c) { c.kinds[data + "p1.Ddf"] = PathKind::folder; }, {},
+       "{clear}{move 12,12}No puedo usar el archivo de datos </K/DATOS/p1.Ddf>: es una carpeta\n"},
+  };
+  for (const auto& c : cases) {
+    const LauncherRun run = run_launcher_on("\n6\nP1\n", c.setup);
+    EXPECT_EQ(run.method_commands(), c.lines) << c.what;
+    const std::string t = from_selection(run);
+    if (!c.after.empty()) {
+      EXPECT_EQ(t.substr(delfi_prompt.size()), c.after + pause_prompt) << c.what;
+    }
+  }
+  // Made once: the second visit finds what the first DELFIDAT left.
+  const LauncherRun twice = run_launcher_on("\n6\nP1\n\n6\nP1\n", [](fake::Console& c) {
+    c.programs_write = false;
+    c.on_command = [&c](const std::string& line) {
+      if (line.starts_with("DELFIDAT ")) c.files[data + "P1.DDF"] = "datos\n";
+    };
+  });
+  EXPECT_EQ(twice.method_commands(),
+            (Lines{tagged("DELFIDAT {tag} /K/DATOS/P1.ddf"), tagged("DELFICV {tag} /K/DATOS/P1.DDF /K/DATOS/P1.rdf"),
+                   tagged("DELFICV {tag} /K/DATOS/P1.DDF /K/DATOS/P1.rdf")}));
 }
 
 TEST(DataSetMethods, AFailedProgramIsNamedInPlaceOfTheResult) {

@@ -199,10 +199,13 @@ TEST(StructuralAnalysis, NoStudyNameStopsAfterAedatSayingWhy) {
        },
        "\nEl archivo </K/DATOS/aeinfo.tmp> está vacío\n"},
       {[](fake::Console& c) {
-         c.files[data + "AEINFO.TMP"] = "EST1\n";
+         aedat_writes("EST1\n", "AEINFO.TMP")(c);
          c.unreadable.insert(data + "AEINFO.TMP");
        },
        "\nNo se puede leer </K/DATOS/AEINFO.TMP>: no se puede abrir\n"},
+      // Not empty: the end of text (0x1A) stands before any line.
+      {aedat_writes("\x1a" "EST1\n"),
+       "\nEl archivo </K/DATOS/aeinfo.tmp> no tiene ninguna línea: su texto termina en el primer byte (0x1A)\n"},
       {[](fake::Console& c) { c.kinds[data + "aeinfo.tmp"] = PathKind::folder; },
        "\nNo se puede leer </K/DATOS/aeinfo.tmp>: es una carpeta\n"},
       {[](fake::Console& c) { c.kinds[data + "aeinfo.tmp"] = PathKind::not_a_file; },
@@ -245,13 +248,114 @@ TEST(StructuralAnalysis, FailedProgramsAreNamed) {
             "{move 12,15}aegraf: terminó por la señal 6\n" +
                 pause_prompt);
 
-  // A stale study after a missing AEDAT is still analysed, but no result is claimed.
-  const LauncherRun stale = run_launcher_on("\n2\n", [](fake::Console& c) {
-    c.files[data + "aeinfo.tmp"] = "VIEJO\n";
-    c.results = {{"AEDAT", not_found}};
+}
+
+// An earlier study's name, from a session before this one.
+void lay_old_study(fake::Console& c, const std::string& name = "aeinfo.tmp") {
+  c.files[data + name] = "VIEJO\n";
+  c.stamps[data + name] = {true, 3, 99, 0, c.clock - 3'600'000'000'000};
+}
+
+const std::string not_left_message = "\nAEDAT no ha dejado esta vez un nombre de estudio en </K/DATOS/aeinfo.tmp>\n";
+
+TEST(StructuralAnalysis, OnlyAStudyNameAedatLeftInThisRunIsAnalysed) {
+  const auto aedat_ends = [](CommandResult result) {
+    return [result](fake::Console& c) {
+      lay_old_study(c);
+      c.results = {{"AEDAT", result}};
+    };
+  };
+  const struct {
+    std::string what;
+    std::function<void(fake::Console&)> setup;
+    std::string shown;  // after AEDAT's run, up to the pause
+  } cases[] = {
+      {"killed", aedat_ends(killed_by(11)), "\nAEDAT: terminó por la señal 11\n" + not_left_message},
+      {"crashed", aedat_ends({RunOutcome::crashed, 0xC0000005u, ""}),
+       "\nAEDAT: terminó de forma anormal (0xC0000005)\n" + not_left_message},
+      {"not found", aedat_ends(not_found), "\nAEDAT: no se encuentra el programa\n" + not_left_message},
+      {"cannot start", aedat_ends(cannot_start("permiso denegado")),
+       "\nAEDAT: no se puede iniciar: permiso denegado\n" + not_left_message},
+      {"ran and left the file as it was", [](fake::Console& c) { lay_old_study(c); }, not_left_message},
+      // Named as AEDAT was told to write it, whatever lies there.
+      {"ran and left an old file in another case as it was",
+       [](fake::Console& c) { lay_old_study(c, "AEINFO.TMP"); }, not_left_message},
+      {"ran, and an old file it cannot read", [](fake::Console& c) {
+         lay_old_study(c);
+         c.unreadable.insert(data + "aeinfo.tmp");
+       },
+       not_left_message},
+      // What a failed AEDAT may have written is not trusted.
+      {"killed after writing a name", [](fake::Console& c) {
+         aedat_writes("NUEVO\n")(c);
+         c.results = {{"AEDAT", killed_by(6)}};
+       },
+       "\nAEDAT: terminó por la señal 6\n" + not_left_message},
+  };
+  for (const auto& c : cases) {
+    // The wait takes the line, then the pause and the menu, where ABACO is chosen.
+    const LauncherRun run = run_launcher_on("\n2\nlo que sea\n\n1\n", c.setup);
+    EXPECT_EQ(run.method_commands(), (Lines{aedat_line, abaco_line})) << c.what;
+    EXPECT_EQ(after_aedat(run).substr(0, c.shown.size() + pause_prompt.size()), c.shown + pause_prompt) << c.what;
+  }
+}
+
+TEST(StructuralAnalysis, AStudyNameAedatRewroteIsThisRunsEvenWhenItIsTheSame) {
+  // The same bytes, written again: this run's name.
+  const LauncherRun run = run_launcher_on("\n2\n", [](fake::Console& c) {
+    lay_old_study(c);
+    c.on_command = [&c](const std::string& line) {
+      if (line.starts_with("AEDAT ")) fake::write_file(c, data + "aeinfo.tmp", "VIEJO\n");
+    };
   });
-  EXPECT_EQ(stale.method_commands(), analysis_lines("VIEJO"));
-  EXPECT_EQ(after_last_command(stale), "{move 12,12}AEDAT: no se encuentra el programa\n" + pause_prompt);
+  EXPECT_EQ(run.method_commands(), analysis_lines("VIEJO"));
+  EXPECT_EQ(after_last_command(run), result_message("VIEJO.rse"));
+}
+
+TEST(StructuralAnalysis, AnOldResultFileIsNotThisRunsResult) {
+  const std::string old_note = " (es el de antes: no se ha vuelto a escribir)";
+  // aemat renames the study to OTRO: a name first known at the end.
+  const auto renamed_by_aemat = [](fake::Console& c, const std::string& line) {
+    if (line.starts_with("aemat ")) c.files[data + "aeinfo.tmp"] = "OTRO\n";
+  };
+  const struct {
+    std::string what;
+    std::function<void(fake::Console&, const std::string&)> play;  // besides AEDAT writing EST1
+    std::set<std::string> old;                                      // result files laid before the session
+    std::set<std::string> writing_nothing;
+    std::string message;
+  } cases[] = {
+      {"EST1's old result, not rewritten", {}, {"EST1.rse"}, {"aemat", "aegraf", "aeproy"},
+       "Archivo de resultados : /K/DATOS/EST1.rse" + old_note},
+      {"EST1's old result in another case, not rewritten", {}, {"est1.RSE"}, {"aemat", "aegraf", "aeproy"},
+       "Archivo de resultados : /K/DATOS/est1.RSE" + old_note},
+      {"EST1's old result, rewritten", {}, {"EST1.rse"}, {}, "Archivo de resultados : /K/DATOS/EST1.rse"},
+      {"renamed to a study whose result is old", renamed_by_aemat, {"OTRO.rse"}, {},
+       "Archivo de resultados : /K/DATOS/OTRO.rse" + old_note},
+      {"renamed to a study with no result", renamed_by_aemat, {}, {},
+       "Archivo de resultados : /K/DATOS/OTRO.rse (no se ha escrito)"},
+      {"renamed, and its result written in this run",
+       [&](fake::Console& c, const std::string& line) {
+         renamed_by_aemat(c, line);
+         if (line.starts_with("aeproy ")) c.files[data + "OTRO.rse"] = "nuevo\n";
+       },
+       {"OTRO.rse"}, {}, "Archivo de resultados : /K/DATOS/OTRO.rse"},
+  };
+  for (const auto& c : cases) {
+    const LauncherRun run = run_launcher_on("\n2\n", [&](fake::Console& console) {
+      for (const std::string& name : c.old) {
+        console.files[data + name] = "viejo\n";
+        console.stamps[data + name] = {true, 3, 500, 0, console.clock - 3'600'000'000'000};
+      }
+      console.writes_nothing = c.writing_nothing;
+      console.on_command = [&console, &c](const std::string& line) {
+        if (line.starts_with("AEDAT ")) console.files[data + "aeinfo.tmp"] = "EST1\n";
+        if (c.play) c.play(console, line);
+      };
+    });
+    EXPECT_EQ(run.method_commands(), analysis_lines("EST1")) << c.what;
+    EXPECT_EQ(after_last_command(run), "{move 12,12}" + c.message + "\n" + pause_prompt) << c.what;
+  }
 }
 
 TEST(StructuralAnalysis, EndOfInputDuringTheWaitEndsTheProgram) {

@@ -35,6 +35,42 @@ Console& reset(std::string typed) {
 }
 
 Console& console() { return the_console; }
+
+namespace {
+FileStamp laid_out_stamp(const std::string& path) { return {true, 1, std::hash<std::string>{}(path), 0, 0}; }
+
+// The stamp a program writing `path` now leaves: the same identity when
+// the file was there, a new one when it was not.
+FileStamp written_stamp(Console& c, const std::string& path, bool was_there) {
+  FileStamp stamp{true, 1, c.next_index++, 0, c.clock};
+  if (was_there) {
+    const auto known = c.stamps.find(path);
+    stamp.index = known == c.stamps.end() ? laid_out_stamp(path).index : known->second.index;
+  }
+  return stamp;
+}
+
+// Stamps what a test's play of a program changed in `files` since
+// `before`, as a disk would: a file new or of another content is written
+// now, a removed one is gone with its stamp.
+void stamp_changes(Console& c, const std::map<std::string, std::string>& before) {
+  for (const auto& [path, content] : c.files) {
+    const auto was = before.find(path);
+    const bool written_now = c.stamps.count(path) > 0 && c.stamps[path].modified == c.clock;
+    if (!written_now && (was == before.end() || was->second != content)) {
+      c.stamps[path] = written_stamp(c, path, was != before.end());
+    }
+  }
+  for (const auto& [path, content] : before) {
+    if (c.files.count(path) == 0) c.stamps.erase(path);
+  }
+}
+}  // namespace
+
+void write_file(Console& c, const std::string& path, std::string content) {
+  c.stamps[path] = written_stamp(c, path, c.files.count(path) > 0);
+  c.files[path] = std::move(content);
+}
 }  // namespace fake
 
 using fake::the_console;
@@ -69,6 +105,8 @@ CommandResult run_command(std::string_view command_line) {
   const std::string line(command_line);
   the_console.commands.push_back(line);
   the_console.transcript += "{run " + line + "}";
+  the_console.clock += 10'000'000'000;
+  const std::map<std::string, std::string> before = the_console.files;
   if (the_console.on_command) the_console.on_command(line);
   const std::string word = line.substr(0, line.find(' '));
   const auto found = the_console.results.find(word);
@@ -77,9 +115,10 @@ CommandResult run_command(std::string_view command_line) {
   if (result.outcome == RunOutcome::ran && program != nullptr && the_console.programs_write &&
       the_console.writes_nothing.count(word) == 0) {
     for (const std::string& path : stand_in::output_paths(*program, split_words(line))) {
-      the_console.files[path] = word + " (sustituto)\n";
+      fake::write_file(the_console, path, word + " (sustituto)\n");
     }
   }
+  fake::stamp_changes(the_console, before);
   return result;
 }
 
@@ -124,15 +163,31 @@ std::optional<std::string> folder_refusal(const std::string& path) {
   return found->second;
 }
 
+// Every entry is a file of `files` or a path of `kinds`: the first in
+// byte order that matches, as on the disk.
 std::string find_ignoring_case(const std::string& folder, const std::string& name) {
-  if (the_console.files.count(folder + name) > 0) return folder + name;
-  for (const auto& [path, content] : the_console.files) {
+  if (the_console.files.count(folder + name) > 0 || the_console.kinds.count(folder + name) > 0) return folder + name;
+  std::optional<std::string> best;
+  auto consider = [&](const std::string& path) {
     if (path.size() == folder.size() + name.size() && path.starts_with(folder) &&
-        equal_ignoring_case(path.substr(folder.size()), name)) {
-      return path;
+        equal_ignoring_case(path.substr(folder.size()), name) && (!best || path < *best)) {
+      best = path;
     }
-  }
-  return folder + name;
+  };
+  for (const auto& [path, content] : the_console.files) consider(path);
+  for (const auto& [path, kind] : the_console.kinds) consider(path);
+  return best.value_or(folder + name);
 }
+
+FileStamp stamp_of(const std::string& path) {
+  const auto file = the_console.files.find(path);
+  if (file == the_console.files.end()) return {};
+  const auto known = the_console.stamps.find(path);
+  FileStamp stamp = known == the_console.stamps.end() ? fake::laid_out_stamp(path) : known->second;
+  stamp.size = file->second.size();
+  return stamp;
+}
+
+SystemTime clock_now() { return the_console.clock; }
 
 }  // namespace korvante

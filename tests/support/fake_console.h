@@ -31,6 +31,16 @@ struct Console {
   // What lies at a path when it is not one of `files`: a folder, a FIFO...
   // (a path of `files` is a readable file, or unreadable as listed above).
   std::map<std::string, PathKind> kinds;
+  // The system's clock: every command line run moves it on by ten seconds
+  // before its program runs.
+  SystemTime clock = 1'700'000'000'000'000'000;
+  // What stamp_of tells of a file of `files` (its size is always its
+  // content's): a file that a program run by run_command leaves new or
+  // changed gets the time of that run, and a new file an identity of its
+  // own; a file laid out by a test has one from its path and the time 0,
+  // unless the test sets its stamp here.
+  std::map<std::string, FileStamp> stamps;
+  std::uint64_t next_index = 1;
   // How each program word's runs end; a word not listed runs to its end
   // with status 0.
   std::map<std::string, CommandResult> results;
@@ -56,5 +66,9 @@ struct Console {
 // Starts a fresh console with `typed` as the whole input.
 Console& reset(std::string typed);
 Console& console();
+
+// Leaves `content` at `path` as a program running now does: its stamp
+// says it was written at the clock's time, even with the content it had.
+void write_file(Console& c, const std::string& path, std::string content);
 
 }  // namespace korvante::fake

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "console/command.h"
 #include "console/files.h"
 #include "console/posix/platform.h"
+#include "launcher/result_freshness.h"
 
 namespace korvante {
 
@@ -264,6 +266,67 @@ TEST_F(PosixServices, WhatLiesAtAPath) {
   fs::permissions(dir / "cerrada", fs::perms::owner_all);
   EXPECT_EQ(unprivileged([&] { return examine_path((dir / "secreto.ddf").string()); }), PathKind::unreadable);
   EXPECT_EQ(unprivileged([&] { return examine_path((dir / "cerrada" / "d.ddf").string()); }), PathKind::unknown);
+}
+
+// Sets the modification time of `path` to `seconds` and `nanoseconds`.
+void set_modified(const fs::path& path, time_t seconds, long nanoseconds) {
+  const timespec times[2] = {{0, UTIME_OMIT}, {seconds, nanoseconds}};
+  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+TEST_F(PosixServices, AFilesStampIsItsIdentitySizeAndTimeToTheNanosecond) {
+  const fs::path file = dir / "R.rsa";
+  write(file, "abc");
+  set_modified(file, 1'600'000'000, 123'456'789);
+  struct stat status {};
+  ASSERT_EQ(stat(file.c_str(), &status), 0);
+  const FileStamp stamp = stamp_of(file.string());
+  EXPECT_EQ(stamp, (FileStamp{true, static_cast<std::uint64_t>(status.st_dev),
+                              static_cast<std::uint64_t>(status.st_ino), 3, 1'600'000'000'123'456'789}));
+  EXPECT_EQ(stamp_of(file.string()), stamp) << "unchanged, the same";
+
+  // The same bytes written again, a nanosecond later.
+  write(file, "abc");
+  set_modified(file, 1'600'000'000, 123'456'790);
+  EXPECT_NE(stamp_of(file.string()), stamp);
+  // Another file of the same size and time put in its place.
+  write(dir / "otro", "xyz");
+  set_modified(dir / "otro", 1'600'000'000, 123'456'789);
+  fs::rename(dir / "otro", file);
+  EXPECT_NE(stamp_of(file.string()).index, stamp.index);
+
+  // Through a link, the file it leads to.
+  fs::create_symlink(file, dir / "enlace");
+  EXPECT_EQ(stamp_of((dir / "enlace").string()), stamp_of(file.string()));
+}
+
+TEST_F(PosixServices, OnlyARegularFileHasAStamp) {
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0644), 0);
+  fs::create_directories(dir / "carpeta");
+  fs::create_symlink(dir / "no-existe", dir / "roto");
+  for (const fs::path& path : {dir / "no-existe", dir / "fifo", dir / "carpeta", dir / "roto", fs::path("/dev/null")}) {
+    EXPECT_FALSE(stamp_of(path.string()).file) << path;
+  }
+  // A file the user may not read was written all the same.
+  write(dir / "secreto", "x");
+  fs::permissions(dir / "secreto", fs::perms::owner_write);
+  fs::permissions(dir, fs::perms::owner_all | fs::perms::others_exec);
+  const auto stamped = [&] { return stamp_of((dir / "secreto").string()).file ? PathKind::readable_file : PathKind::nothing; };
+  EXPECT_EQ(unprivileged(stamped), PathKind::readable_file);
+}
+
+// A file written after the clock was read is not older than that time,
+// less the margin the launcher allows: file times come from a coarser
+// clock than clock_now's.
+TEST_F(PosixServices, TheClockAndTheFileTimesAgree) {
+  const SystemTime before = clock_now();
+  const auto system = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                          std::chrono::system_clock::now().time_since_epoch()).count();
+  EXPECT_LT(std::abs(system - before), 1'000'000'000);
+  write(dir / "nuevo", "x");
+  const SystemTime modified = stamp_of((dir / "nuevo").string()).modified;
+  EXPECT_GE(modified, before - time_margin);
+  EXPECT_LE(modified, clock_now());
 }
 
 TEST_F(PosixServices, FirstLineOfAFile) {

@@ -1,6 +1,7 @@
 // A program for the tests of the Win32 services to start: it ends as it is
 // told, crashes, takes or sends the interrupt keys, says a line and writes
-// nothing, leaves an information file of the bytes it is given, uses the
+// nothing, leaves an information file of the bytes it is given (or renames
+// the study in it), uses the
 // console services with whatever standard streams it was given, or acts as
 // one of the suite's older programs, which know only the ANSI code page;
 // or writes through a handle it may have inherited.
@@ -202,6 +203,15 @@ int leave_information_file(const std::string& argument) {
   return 0;
 }
 
+// In an analysis program's place (tag, data folder, ...): renames the
+// study, leaving the name given in the information file, and writes
+// nothing else.
+int rename_study(const std::string& argument) {
+  const std::vector<std::string> words = platform::command_line_words();
+  if (words.size() < 3 || !write_file(words[2] + "aeinfo.tmp", argument + "\r\n")) return 3;
+  return 0;
+}
+
 // Leaves the console's input with no line editing, no echo, no Ctrl-C.
 int leave_console_raw(const std::string&) {
   SetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), 0);
@@ -235,6 +245,7 @@ constexpr Mode modes[] = {
     {"catches-interrupt", catch_interrupt},
     {"says", say},
     {"leaves-info", leave_information_file},
+    {"renames-study", rename_study},
     {"leaves-console-raw", leave_console_raw},
     {"interrupt-later", interrupt_later},
     {"interrupt-after", interrupt_after},

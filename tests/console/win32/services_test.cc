@@ -16,6 +16,7 @@
 #include "console/files.h"
 #include "console/win32/platform.h"
 #include "launcher/name_rules.h"
+#include "launcher/result_freshness.h"
 #include "tests/support/trace_reader.h"
 
 namespace korvante {
@@ -222,6 +223,58 @@ TEST_F(Win32Services, WhatLiesAtAPath) {
   ASSERT_TRUE(GetHandleInformation(LongToHandle(file->handle), &flags));
   EXPECT_EQ(flags & HANDLE_FLAG_INHERIT, 0u);
   close_file(*file);
+}
+
+// Sets the last-write time of `path` to `ticks` of a FILETIME.
+void set_last_write(const fs::path& path, std::uint64_t ticks) {
+  const HANDLE file = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  const FILETIME time{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
+  EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &time));
+  CloseHandle(file);
+}
+
+TEST_F(Win32Services, AFilesStampIsItsIdentitySizeAndLastWrite) {
+  const fs::path file = dir / "R.rsa";
+  std::ofstream(file, std::ios::binary) << "abc";
+  // 2020-09-13 12:26:40.1234567 UTC.
+  set_last_write(file, 132'444'736'001'234'567);
+  const FileStamp stamp = stamp_of(path_of(file));
+  EXPECT_TRUE(stamp.file);
+  EXPECT_EQ(stamp.size, 3u);
+  EXPECT_EQ(stamp.modified, 1'600'000'000'123'456'700);
+  EXPECT_EQ(stamp_of(path_of(file)), stamp) << "unchanged, the same";
+  EXPECT_EQ(stamp_of(path_of(dir / "r.RSA")), stamp) << "the name in another case is the same file";
+
+  std::ofstream(file, std::ios::binary) << "abc";
+  set_last_write(file, 132'444'736'001'234'568);
+  EXPECT_NE(stamp_of(path_of(file)), stamp) << "the same bytes, written again";
+  std::ofstream(dir / "otro", std::ios::binary) << "xyz";
+  set_last_write(dir / "otro", 132'444'736'001'234'567);
+  fs::remove(file);
+  fs::rename(dir / "otro", file);
+  EXPECT_NE(stamp_of(path_of(file)).index, stamp.index) << "another file put in its place";
+
+  // Held open by another, sharing nothing: its stamp all the same.
+  const HANDLE held = CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_TRUE(stamp_of(path_of(file)).file);
+  CloseHandle(held);
+
+  fs::create_directories(dir / "carpeta");
+  const std::string d = path_of(dir) + "\\";
+  for (const std::string& path : {d + "no.rsa", d + "carpeta", d + "NUL", d + "CON.rsa", std::string("\\\\.\\NUL")}) {
+    EXPECT_FALSE(stamp_of(path).file) << path;
+  }
+}
+
+TEST_F(Win32Services, TheClockAndTheFileTimesAgree) {
+  const SystemTime before = clock_now();
+  std::ofstream(dir / "nuevo") << "x";
+  const SystemTime modified = stamp_of(path_of(dir / "nuevo")).modified;
+  EXPECT_GE(modified, before - time_margin);
+  EXPECT_LE(modified, clock_now());
 }
 
 TEST_F(Win32Services, FirstLineOfAFile) {
