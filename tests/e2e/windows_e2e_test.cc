@@ -356,6 +356,40 @@ TEST_F(WindowsLauncher, AProgramLeavingTheConsoleRawDoesNotBreakTheNextPrompt) {
   expect_exit_status(0);
 }
 
+// Started in a window too small, then made larger while it runs, as a
+// maximized window or a larger terminal tab makes the console's buffer on
+// Windows (here a program of the session grows it, and the terminal with
+// it: Wine's console never follows a resized pseudo-terminal by itself).
+// The launcher takes the buffer as it is now: the pause prompt stands in
+// its place, and clearing blanks every cell, so no line of the program
+// stays under the menu.
+TEST_F(WindowsLauncher, AConsoleMadeLargerIsUsedWhole) {
+  install_probe("ABACO", "grows-screen 100x30");
+  ::e2e::LaunchOptions o = windows_options();
+  o.rows = 20;
+  start(o);
+  ASSERT_TRUE(terminal->wait_for_text("La ventana mide 80x20")) << terminal->screen_text();
+  terminal->settle();
+  terminal->type("\r1\r");
+  ASSERT_TRUE(terminal->wait_for_text("pantalla 100x30")) << terminal->screen_text();
+  terminal->resize(30, 100);
+  ASSERT_TRUE(terminal->wait_until([&] {
+    return terminal->row_text(25) == std::string(46, ' ') + "Para continuar apoye <Enter> ..." &&
+           terminal->cursor() == std::make_pair(80, 25);
+  })) << "the pause prompt in column 47 of row 25:\n" << terminal->screen_text();
+  terminal->type("\r");
+  ASSERT_TRUE(terminal->wait_until([&] {
+    return terminal->row_text(26) == std::string(16, ' ') + "    Módulo :" &&
+           terminal->cursor() == std::make_pair(30, 26);
+  })) << terminal->screen_text();
+  terminal->settle();
+  for (const int row : {24, 25, 27, 28, 29, 30}) {
+    EXPECT_EQ(terminal->row_text(row), "") << "row " << row << " of\n" << terminal->screen_text();
+  }
+  terminal->type("0\r");
+  expect_exit_status(0);
+}
+
 // The interrupt keys. Typed Ctrl-C reaches the console's handler routines
 // through Wine's console; Wine's own default action for a program that has
 // none ends it with status 0 (Windows': STATUS_CONTROL_C_EXIT), so the

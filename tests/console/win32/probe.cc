@@ -1,8 +1,9 @@
 // A program for the tests of the Win32 services to start: it ends as it is
 // told, crashes, takes or sends the interrupt keys, says a line and writes
 // nothing, leaves an information file of the bytes it is given, uses the
-// console services with whatever standard streams it was given, or acts as
-// one of the suite's older programs, which know only the ANSI code page.
+// console services with whatever standard streams it was given, grows the
+// console as a maximized window does, or acts as one of the suite's older
+// programs, which know only the ANSI code page.
 // Its mode is its first argument, or, started by the launcher (whose first
 // argument is the launch tag), the value of KORVANTE_PROBE.
 #include <windows.h>
@@ -210,6 +211,19 @@ int run(const std::string& mode, const std::string& argument) {
     Sleep(1500);
     GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0);
     Sleep(500);
+    return 0;
+  }
+  // Makes the console's buffer and window COLUMNSxROWS, as Windows does
+  // when the user maximizes the window: Wine's console never follows a
+  // resized pseudo-terminal by itself.
+  if (mode == "grows-screen") {
+    const SHORT columns = static_cast<SHORT>(std::strtol(argument.c_str(), nullptr, 10));
+    const SHORT rows = static_cast<SHORT>(std::strtol(argument.substr(argument.find('x') + 1).c_str(), nullptr, 10));
+    const HANDLE screen = GetStdHandle(STD_OUTPUT_HANDLE);
+    const SMALL_RECT window{0, 0, static_cast<SHORT>(columns - 1), static_cast<SHORT>(rows - 1)};
+    if (!SetConsoleScreenBufferSize(screen, COORD{columns, rows})) return 3;
+    SetConsoleWindowInfo(screen, TRUE, &window);
+    print("pantalla " + argument + "\n");
     return 0;
   }
   print("probe: modo desconocido «" + mode + "»\n");
