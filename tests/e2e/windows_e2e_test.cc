@@ -390,6 +390,33 @@ TEST_F(WindowsLauncher, AConsoleMadeLargerIsUsedWhole) {
   expect_exit_status(0);
 }
 
+// The console window says what runs in it, and gets its title back when
+// the launcher ends, by the menu's 0 or by the interrupt keys. Wine's
+// console hands each title to the terminal (OSC 0); cmd.exe names the
+// window first, as a user's own title would.
+TEST_F(WindowsLauncher, TheConsoleWindowIsNamedWhileTheLauncherRunsAndPutBackAfter) {
+  const std::string named = "\x1b]0;Korvante — métodos de prospectiva\x07";
+  const std::string put_back = "\x1b]0;Antes\x07";
+  const struct {
+    std::string name;
+    std::string typed;
+  } cases[] = {{"0", "\r0\r"}, {"Ctrl-C", "\r\x03"}};
+  for (const auto& c : cases) {
+    ::e2e::LaunchOptions o = windows_options();
+    o.argv = {KORVANTE_WINE_RUN, KORVANTE_WINE_PREFIX, "cmd.exe", "/c", "title Antes& " + path_of(KORVANTE_BIN)};
+    start(o);
+    expect_pause();
+    const std::string shown = terminal->raw_output();
+    ASSERT_NE(shown.find(named), std::string::npos) << c.name;
+    EXPECT_NE(shown.rfind(put_back, shown.find(named)), std::string::npos) << c.name << ": the title before";
+    terminal->type(c.typed);
+    // cmd.exe's own exit status is no matter here.
+    ASSERT_TRUE(terminal->wait_exit()) << c.name << "\n" << terminal->screen_text();
+    const std::string output = terminal->raw_output();
+    EXPECT_NE(output.find(put_back, output.rfind(named)), std::string::npos) << c.name << ": the title put back";
+  }
+}
+
 // The interrupt keys. Typed Ctrl-C reaches the console's handler routines
 // through Wine's console; Wine's own default action for a program that has
 // none ends it with status 0 (Windows': STATUS_CONTROL_C_EXIT), so the
