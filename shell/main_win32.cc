@@ -44,6 +44,8 @@ const korvante::Platform windows = {
 }  // namespace
 
 int main() {
+  // What the console window says while the launcher runs; put back at its end.
+  korvante::platform::name_console_window("Korvante — métodos de prospectiva");
   const std::optional<std::string> home = korvante::platform::environment_value(L"KORVANTE_HOME");
   const std::optional<std::string> cwd = current_directory();
   korvante::exit_program(korvante::run_program(arguments(), home ? home->c_str() : nullptr, cwd, windows));

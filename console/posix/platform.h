@@ -7,7 +7,6 @@
 namespace korvante::platform {
 
 void start_screen();
-void stop_screen();
 void start_output();
 void start_commands(const std::string& programs_folder);
 

@@ -1,6 +1,6 @@
 #include "console/screen.h"
 
-#include <fcntl.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -13,48 +13,64 @@
 namespace korvante {
 
 namespace {
-// The controlling terminal, opened once, so that clearing and cursor moves
-// reach the screen even when standard output is a file.
-int terminal_fd = -1;
+// Whether standard output is a terminal that takes control sequences,
+// decided once at start-up: a transcript in a file or a pipe, and the
+// terminal it was started from, are left alone.
+bool smart_terminal = false;
 int screen_columns = 0;
 int screen_rows = 0;
 
+// Set by the handler when the window changes size; the next screen
+// operation reads the size again, and nothing is redrawn on its own.
+volatile sig_atomic_t size_changed = 0;
+
+void on_window_change(int) { size_changed = 1; }
+
+void read_size() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) {
+    screen_columns = size.ws_col;
+    screen_rows = size.ws_row;
+  }
+}
+
+// The size now: read again when the window changed since it was last read.
+void follow_window() {
+  if (size_changed == 0) return;
+  size_changed = 0;
+  read_size();
+}
+
 void send(std::string_view sequence) {
-  if (terminal_fd < 0) return;
-  platform::write_all(terminal_fd, sequence.data(), sequence.size());
+  if (!smart_terminal) return;
+  platform::write_all(STDOUT_FILENO, sequence.data(), sequence.size());
 }
 }  // namespace
 
 void platform::start_screen() {
   const char* term = std::getenv("TERM");
   if (term != nullptr && std::strcmp(term, "dumb") == 0) return;
-  const int opened = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (opened < 0) return;
-  // Never in the place of a closed standard stream: the transcript would
-  // go to the screen, or the typed lines come from it, without a word.
-  terminal_fd = opened > STDERR_FILENO ? opened : fcntl(opened, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-  if (opened != terminal_fd) close(opened);
-  if (terminal_fd < 0) return;
-  winsize size{};
-  if (ioctl(terminal_fd, TIOCGWINSZ, &size) == 0) {
-    screen_columns = size.ws_col;
-    screen_rows = size.ws_row;
-  }
-}
-
-void platform::stop_screen() {
-  if (terminal_fd >= 0) close(terminal_fd);
-  terminal_fd = -1;
+  if (isatty(STDOUT_FILENO) != 1) return;
+  smart_terminal = true;
+  struct sigaction action {};
+  action.sa_handler = on_window_change;
+  sigemptyset(&action.sa_mask);
+  // A prompt's read goes on where it was, rather than fail with EINTR.
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGWINCH, &action, nullptr);
+  read_size();
 }
 
 std::optional<ScreenSize> screen_size() {
-  if (terminal_fd < 0 || screen_columns <= 0 || screen_rows <= 0) return std::nullopt;
+  follow_window();
+  if (!smart_terminal || screen_columns <= 0 || screen_rows <= 0) return std::nullopt;
   return ScreenSize{screen_columns, screen_rows};
 }
 
 void clear_screen() { send("\x1b[H\x1b[2J"); }
 
 void move_cursor(int column, int row) {
+  follow_window();
   if (column < 1 || column > screen_columns || row < 1 || row > screen_rows) return;
   send("\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H");
 }

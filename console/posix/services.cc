@@ -31,7 +31,6 @@ void start_services(const std::string& programs_folder) {
 
 void exit_program(int status) {
   flush_output();
-  platform::stop_screen();
   std::exit(status);
 }
 

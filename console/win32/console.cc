@@ -1,6 +1,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <atomic>
 #include <optional>
 
@@ -17,6 +18,11 @@ namespace {
 // terminal's settings are on POSIX: a program that leaves echo or line
 // input off must not leave the next prompt unusable.
 std::optional<DWORD> input_mode, output_mode;
+
+// The console window's title when the launcher started, put back when it
+// ends, and its own, which it shows while it runs; both set once, before
+// the interrupt keys' routine can read them.
+std::optional<std::wstring> title_at_start, own_title;
 
 std::atomic<bool> program_running{false};
 std::atomic<ULONGLONG> program_ended_at{0};
@@ -98,6 +104,23 @@ void platform::start_console() {
   SetConsoleCtrlHandler(on_console_event, TRUE);
 }
 
+// GetConsoleTitleW tells an empty title from none by the last error. The
+// buffer takes the longest title a console has (64 KB with its end).
+void platform::name_console_window(std::string_view title) {
+  std::wstring before(32 * 1024, L'\0');
+  SetLastError(ERROR_SUCCESS);
+  const DWORD length = GetConsoleTitleW(before.data(), static_cast<DWORD>(before.size()));
+  if (length == 0 && GetLastError() != ERROR_SUCCESS) return;
+  before.resize(std::min<std::size_t>(length, before.size() - 1));
+  title_at_start = before;
+  own_title = wide(title);
+  SetConsoleTitleW(own_title->c_str());
+}
+
+void platform::put_console_title_back() {
+  if (title_at_start) SetConsoleTitleW(title_at_start->c_str());
+}
+
 void platform::program_starts() { program_running.store(true); }
 
 void platform::program_ended() {
@@ -107,6 +130,8 @@ void platform::program_ended() {
   // input's as a change of the echo too, and the typing would not show.
   if (output_mode) SetConsoleMode(standard_handle(STD_OUTPUT_HANDLE), *output_mode);
   if (input_mode) SetConsoleMode(standard_handle(STD_INPUT_HANDLE), *input_mode);
+  // A program may have named the window after itself.
+  if (own_title) SetConsoleTitleW(own_title->c_str());
 }
 
 // At once, from whichever thread heard the keys: ExitProcess would first
@@ -115,6 +140,7 @@ void platform::program_ended() {
 // in place of the code asked for. Nothing is left to write out: output is
 // written before every program starts and before every prompt waits.
 void platform::end_by_interrupt() {
+  put_console_title_back();
   TerminateProcess(GetCurrentProcess(), status_control_c_exit);
   ExitProcess(status_control_c_exit);
 }

@@ -54,8 +54,14 @@ void start_output();
 void start_input();
 void start_commands(const std::string& programs_folder);
 
+// Shows `title` (UTF-8) as the console window's title, keeping the one it
+// had to put back at the end; nothing without a console window.
+void name_console_window(std::string_view title);
+void put_console_title_back();
+
 // Around every program: while it runs the interrupt keys are its own;
-// after it the console's modes are put back as they were at start-up.
+// after it the console's modes are put back as they were at start-up,
+// and the window's title as the launcher named it.
 void program_starts();
 void program_ended();
 

@@ -5,12 +5,19 @@
 namespace korvante {
 
 namespace {
-// The console's screen buffer when standard output is one; the size and
-// the colours are those of start-up, read once.
+// The console's screen buffer when standard output is one, and the
+// colours of start-up, which a cleared screen takes.
 HANDLE screen = nullptr;
-int screen_columns = 0;
-int screen_rows = 0;
 WORD blank_attribute = 0;
+
+// The buffer's size now: a maximized window, or a terminal tab made
+// larger, grows it while the launcher runs. Nothing when it cannot be had.
+std::optional<ScreenSize> buffer_size() {
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (screen == nullptr || !GetConsoleScreenBufferInfo(screen, &info)) return std::nullopt;
+  if (info.dwSize.X <= 0 || info.dwSize.Y <= 0) return std::nullopt;
+  return ScreenSize{info.dwSize.X, info.dwSize.Y};
+}
 }  // namespace
 
 void platform::start_screen() {
@@ -18,20 +25,16 @@ void platform::start_screen() {
   CONSOLE_SCREEN_BUFFER_INFO info{};
   if (output == nullptr || !GetConsoleScreenBufferInfo(output, &info)) return;
   screen = output;
-  screen_columns = info.dwSize.X;
-  screen_rows = info.dwSize.Y;
   blank_attribute = info.wAttributes;
 }
 
-std::optional<ScreenSize> screen_size() {
-  if (screen == nullptr || screen_columns <= 0 || screen_rows <= 0) return std::nullopt;
-  return ScreenSize{screen_columns, screen_rows};
-}
+std::optional<ScreenSize> screen_size() { return buffer_size(); }
 
 // The whole buffer, not only the part that shows in the window.
 void clear_screen() {
-  if (screen == nullptr) return;
-  const DWORD cells = static_cast<DWORD>(screen_columns) * static_cast<DWORD>(screen_rows);
+  const std::optional<ScreenSize> size = buffer_size();
+  if (!size) return;
+  const DWORD cells = static_cast<DWORD>(size->columns) * static_cast<DWORD>(size->rows);
   const COORD top_left{0, 0};
   DWORD written = 0;
   FillConsoleOutputCharacterW(screen, L' ', cells, top_left, &written);
@@ -40,7 +43,8 @@ void clear_screen() {
 }
 
 void move_cursor(int column, int row) {
-  if (screen == nullptr || column < 1 || column > screen_columns || row < 1 || row > screen_rows) return;
+  const std::optional<ScreenSize> size = buffer_size();
+  if (!size || column < 1 || column > size->columns || row < 1 || row > size->rows) return;
   SetConsoleCursorPosition(screen, COORD{static_cast<SHORT>(column - 1), static_cast<SHORT>(row - 1)});
 }
 

@@ -17,6 +17,7 @@ void start_services(const std::string& programs_folder) {
 
 void exit_program(int status) {
   flush_output();
+  platform::put_console_title_back();
   std::exit(status);
 }
 

@@ -15,15 +15,21 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "korvante-suite --layout ${suite} failed (${status}):\n${output}")
 endif()
 
-# TERM=dumb: the screen control of a run from a terminal stays off it.
+# Its transcript is taken in, so standard output is no terminal: it holds
+# no control sequence, whatever the terminal the tests run from.
 file(WRITE ${WORK_DIR}/typed "\n1\n\n0\n")
 set(trace ${WORK_DIR}/trace)
-execute_process(COMMAND ${CMAKE_COMMAND} -E env TERM=dumb KORVANTE_HOME=${suite} KORVANTE_TRACE=${trace}
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TERM=xterm KORVANTE_HOME=${suite} KORVANTE_TRACE=${trace}
                         ${LAUNCHER}
                 INPUT_FILE ${WORK_DIR}/typed RESULT_VARIABLE status OUTPUT_VARIABLE screen
                 ERROR_VARIABLE screen)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the launcher ended with ${status}:\n${screen}")
+endif()
+string(ASCII 27 escape)
+string(FIND "${screen}" "${escape}" at)
+if(NOT at EQUAL -1)
+  message(FATAL_ERROR "the transcript holds a control sequence at byte ${at}:\n${screen}")
 endif()
 
 # One record: the number of words, then each word after its length in bytes.

@@ -74,6 +74,75 @@ TEST_F(LauncherTest, AWindowTooSmallForTheMenuIsSaid) {
   expect_exit_status(0);
 }
 
+// Started in a window too small, then made larger as the first screen
+// asks: the launcher takes the window as it is now. The pause prompt
+// stands in its place, and clearing blanks the whole larger screen, so no
+// line of the last program stays under the menu.
+TEST_F(LauncherTest, AWindowMadeLargerIsUsedWhole) {
+  start(20, 80);
+  ASSERT_TRUE(terminal->wait_for_text("La ventana mide 80x20")) << terminal->screen_text();
+  terminal->settle();
+  terminal->resize(30, 100);
+  terminal->settle();
+  const auto menu_at_row_26 = [&] {
+    return terminal->row_text(26) == std::string(16, ' ') + "    Módulo :" &&
+           terminal->cursor() == std::make_pair(30, 26);
+  };
+  terminal->type("\r");
+  ASSERT_TRUE(terminal->wait_until(menu_at_row_26)) << terminal->screen_text();
+  terminal->type("1\r");
+  ASSERT_TRUE(terminal->wait_until([&] {
+    return terminal->row_text(25) == std::string(46, ' ') + "Para continuar apoye <Enter> ..." &&
+           terminal->cursor() == std::make_pair(80, 25);
+  })) << "the pause prompt in column 47 of row 25:\n" << terminal->screen_text();
+  EXPECT_TRUE(terminal->row_text(27).starts_with("ABACO: ábaco de Régnier")) << terminal->screen_text();
+  terminal->type("\r");
+  ASSERT_TRUE(terminal->wait_until(menu_at_row_26)) << terminal->screen_text();
+  terminal->settle();
+  for (const int row : {24, 25, 27, 28, 29, 30}) {
+    EXPECT_EQ(terminal->row_text(row), "") << "row " << row << " of\n" << terminal->screen_text();
+  }
+  terminal->type("0\r");
+  expect_exit_status(0);
+  EXPECT_EQ(records(), (Records{{"ABACO", tag, root_slash(), data()}}));
+}
+
+// A session whose transcript goes to a file, started from a terminal
+// (the manual's own example): the terminal keeps what it showed before,
+// its cursor stays where it was, and the file holds only text.
+TEST_F(LauncherTest, ATranscriptInAFileLeavesTheTerminalAlone) {
+  const struct {
+    std::string name;
+    bool piped;  // the lines piped in, or typed at the terminal
+  } cases[] = {{"piped script", true}, {"typed lines", false}};
+  for (const auto& c : cases) {
+    fs::remove(base / "trace");
+    ::e2e::LaunchOptions o = options();
+    o.stdout_file = (base / "session.txt").string();
+    if (c.piped) o.stdin_from = ::e2e::LaunchOptions::Stdin::pipe;
+    start(through_shell(o, "echo antes >&2"));
+    ASSERT_TRUE(terminal->wait_for_text("antes")) << c.name;
+    if (c.piped) {
+      terminal->write_stdin("\n1\n\n0\n");
+      terminal->close_stdin();
+    } else {
+      terminal->type("\r1\r\r0\r");
+    }
+    expect_exit_status(0);
+    EXPECT_EQ(records(), (Records{{"ABACO", tag, root_slash(), data()}})) << c.name;
+    EXPECT_EQ(terminal->row_text(1), "antes") << c.name << ": the screen was cleared:\n" << terminal->screen_text();
+    if (c.piped) {
+      EXPECT_EQ(terminal->cursor(), std::make_pair(1, 2)) << c.name << ": the cursor was moved";
+    }
+    EXPECT_EQ(terminal->raw_output().find('\x1b'), std::string::npos) << c.name << ": a control sequence reached the terminal";
+    std::ifstream in(base / "session.txt", std::ios::binary);
+    const std::string transcript((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(transcript.find("ABACO: ábaco de Régnier"), std::string::npos) << c.name << "\n" << transcript;
+    EXPECT_NE(transcript.find(pause_text), std::string::npos) << c.name << "\n" << transcript;
+    EXPECT_EQ(transcript.find('\x1b'), std::string::npos) << c.name << ": a control sequence in the transcript";
+  }
+}
+
 // Standard output that takes nothing: the session goes on to its end, and
 // the loss is said once, with a status that is not 0.
 TEST_F(LauncherTest, ATranscriptThatCannotBeWrittenIsAFailure) {

@@ -464,6 +464,67 @@ TEST_F(WindowsLauncher, AProgramLeavingTheConsoleRawDoesNotBreakTheNextPrompt) {
   expect_exit_status(0);
 }
 
+// Started in a window too small, then made larger while it runs, as a
+// maximized window or a larger terminal tab makes the console's buffer on
+// Windows (here a program of the session grows it, and the terminal with
+// it: Wine's console never follows a resized pseudo-terminal by itself).
+// The launcher takes the buffer as it is now: the pause prompt stands in
+// its place, and clearing blanks every cell, so no line of the program
+// stays under the menu.
+TEST_F(WindowsLauncher, AConsoleMadeLargerIsUsedWhole) {
+  install_probe("ABACO", "grows-screen 100x30");
+  ::e2e::LaunchOptions o = windows_options();
+  o.rows = 20;
+  start(o);
+  ASSERT_TRUE(terminal->wait_for_text("La ventana mide 80x20")) << terminal->screen_text();
+  terminal->settle();
+  terminal->type("\r1\r");
+  ASSERT_TRUE(terminal->wait_for_text("pantalla 100x30")) << terminal->screen_text();
+  terminal->resize(30, 100);
+  ASSERT_TRUE(terminal->wait_until([&] {
+    return terminal->row_text(25) == std::string(46, ' ') + "Para continuar apoye <Enter> ..." &&
+           terminal->cursor() == std::make_pair(80, 25);
+  })) << "the pause prompt in column 47 of row 25:\n" << terminal->screen_text();
+  terminal->type("\r");
+  ASSERT_TRUE(terminal->wait_until([&] {
+    return terminal->row_text(26) == std::string(16, ' ') + "    Módulo :" &&
+           terminal->cursor() == std::make_pair(30, 26);
+  })) << terminal->screen_text();
+  terminal->settle();
+  for (const int row : {24, 25, 27, 28, 29, 30}) {
+    EXPECT_EQ(terminal->row_text(row), "") << "row " << row << " of\n" << terminal->screen_text();
+  }
+  terminal->type("0\r");
+  expect_exit_status(0);
+}
+
+// The console window says what runs in it, and gets its title back when
+// the launcher ends, by the menu's 0 or by the interrupt keys. Wine's
+// console hands each title to the terminal (OSC 0); cmd.exe names the
+// window first, as a user's own title would.
+TEST_F(WindowsLauncher, TheConsoleWindowIsNamedWhileTheLauncherRunsAndPutBackAfter) {
+  const std::string named = "\x1b]0;Korvante — métodos de prospectiva\x07";
+  const std::string put_back = "\x1b]0;Antes\x07";
+  const struct {
+    std::string name;
+    std::string typed;
+  } cases[] = {{"0", "\r0\r"}, {"Ctrl-C", "\r\x03"}};
+  for (const auto& c : cases) {
+    ::e2e::LaunchOptions o = windows_options();
+    o.argv = {KORVANTE_WINE_RUN, KORVANTE_WINE_PREFIX, "cmd.exe", "/c", "title Antes& " + path_of(KORVANTE_BIN)};
+    start(o);
+    expect_pause();
+    const std::string shown = terminal->raw_output();
+    ASSERT_NE(shown.find(named), std::string::npos) << c.name;
+    EXPECT_NE(shown.rfind(put_back, shown.find(named)), std::string::npos) << c.name << ": the title before";
+    terminal->type(c.typed);
+    // cmd.exe's own exit status is no matter here.
+    ASSERT_TRUE(terminal->wait_exit()) << c.name << "\n" << terminal->screen_text();
+    const std::string output = terminal->raw_output();
+    EXPECT_NE(output.find(put_back, output.rfind(named)), std::string::npos) << c.name << ": the title put back";
+  }
+}
+
 // The interrupt keys. Typed Ctrl-C reaches the console's handler routines
 // through Wine's console; Wine's own default action for a program that has
 // none ends it with status 0 (Windows': STATUS_CONTROL_C_EXIT), so the

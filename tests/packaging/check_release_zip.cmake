@@ -5,16 +5,18 @@
 # anywhere, its entries in the order of their names; unless README.md,
 # LEAME.txt and LICENSE have CR LF line ends (Notepad before Windows 10
 # shows an LF text as one line), README.md and LICENSE being the sources'
-# text; and unless LEAME.txt names KORVANTE_HOME and the demo folder.
+# text; and unless LEAME.txt is UTF-8 and names KORVANTE_HOME, the demo
+# folder, the zip's own folder and the Windows it runs on.
 #
-#   cmake -DSOURCE_DIR=... -DBUILD_DIR=... -DVERSION=... -DDEMO=... -DWORDS="ABACO;..." -P check_release_zip.cmake
+#   cmake -DSOURCE_DIR=... -DBUILD_DIR=... -DVERSION=... -DARCH=win64|win32 -DDEMO=... -DWORDS="ABACO;..."
+#         -P check_release_zip.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(out ${BUILD_DIR}/release-check)
 file(REMOVE_RECURSE ${out})
 execute_process(COMMAND ${SOURCE_DIR}/packaging/make-zip ${BUILD_DIR} ${out}
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-set(zip ${out}/korvante-${VERSION}-win64.zip)
+set(zip ${out}/korvante-${VERSION}-${ARCH}.zip)
 if(NOT result EQUAL 0 OR NOT EXISTS ${zip})
   message(FATAL_ERROR "packaging/make-zip did not make ${zip}:\n${output}")
 endif()
@@ -30,7 +32,7 @@ if(NOT entries STREQUAL in_order)
   message(FATAL_ERROR "${zip} does not hold its entries in the order of their names:\n${listing}")
 endif()
 
-set(top korvante-${VERSION}-win64)
+set(top korvante-${VERSION}-${ARCH})
 set(expected ${top}/ ${top}/${DEMO}/ ${top}/${DEMO}/DATOS/ ${top}/LEAME.txt ${top}/LICENSE ${top}/README.md
              ${top}/korvante.exe)
 foreach(word IN LISTS WORDS)
@@ -100,7 +102,7 @@ foreach(line IN LISTS leame_lines)
     string(APPEND faults "\n  LEAME.txt: a line too long for an 80-column window: ${line}")
   endif()
 endforeach()
-foreach(name IN ITEMS KORVANTE_HOME korvante.exe ${DEMO} "\\KORVANTE")
+foreach(name IN ITEMS KORVANTE_HOME korvante.exe ${DEMO} "\\KORVANTE" ${top} "Windows 7 o posterior, 32 o 64 bits")
   string(FIND "${leame}" "${name}" at)
   if(at EQUAL -1)
     string(APPEND faults "\n  LEAME.txt: it does not name ${name}")

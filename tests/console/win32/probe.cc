@@ -1,10 +1,10 @@
 // A program for the tests of the Win32 services to start: it ends as it is
 // told, crashes, takes or sends the interrupt keys, says a line and writes
 // nothing, leaves an information file of the bytes it is given (or renames
-// the study in it), uses the
-// console services with whatever standard streams it was given, or acts as
-// one of the suite's older programs, which know only the ANSI code page;
-// or writes through a handle it may have inherited.
+// the study in it), uses the console services with whatever standard
+// streams it was given, grows the console as a maximized window does, or
+// acts as one of the suite's older programs, which know only the ANSI code
+// page; or writes through a handle it may have inherited.
 // Its mode is its first argument, or, started by the launcher (whose first
 // argument is the launch tag), the value of KORVANTE_PROBE.
 #include <windows.h>
@@ -233,6 +233,20 @@ int interrupt_after(const std::string&) {
   return 0;
 }
 
+// Makes the console's buffer and window COLUMNSxROWS, as Windows does
+// when the user maximizes the window: Wine's console never follows a
+// resized pseudo-terminal by itself.
+int grow_screen(const std::string& argument) {
+  const SHORT columns = static_cast<SHORT>(std::strtol(argument.c_str(), nullptr, 10));
+  const SHORT rows = static_cast<SHORT>(std::strtol(argument.substr(argument.find('x') + 1).c_str(), nullptr, 10));
+  const HANDLE screen = GetStdHandle(STD_OUTPUT_HANDLE);
+  const SMALL_RECT window{0, 0, static_cast<SHORT>(columns - 1), static_cast<SHORT>(rows - 1)};
+  if (!SetConsoleScreenBufferSize(screen, COORD{columns, rows})) return 3;
+  SetConsoleWindowInfo(screen, TRUE, &window);
+  print("pantalla " + argument + "\n");
+  return 0;
+}
+
 struct Mode {
   std::string_view name;
   int (*run)(const std::string& argument);
@@ -246,6 +260,7 @@ constexpr Mode modes[] = {
     {"says", say},
     {"leaves-info", leave_information_file},
     {"renames-study", rename_study},
+    {"grows-screen", grow_screen},
     {"leaves-console-raw", leave_console_raw},
     {"interrupt-later", interrupt_later},
     {"interrupt-after", interrupt_after},

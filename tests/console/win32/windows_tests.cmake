@@ -51,16 +51,39 @@ target_link_libraries(win32_services_tests PRIVATE korvante_services GTest::gtes
 add_dependencies(win32_services_tests probe argv_echo)
 add_test(NAME win32_services_tests COMMAND win32_services_tests)
 
-# Every program linked statically: nothing but Windows' own DLLs.
+# The version information and the manifest, read back from the programs
+# as Windows reads them.
+add_executable(windows_resources_tests packaging/windows_resources_test.cc)
+target_link_libraries(windows_resources_tests PRIVATE korvante_services GTest::gtest_main version)
+target_compile_definitions(windows_resources_tests PRIVATE
+  KORVANTE_VERSION="${PROJECT_VERSION}"
+  KORVANTE_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
+  KORVANTE_VERSION_MINOR=${PROJECT_VERSION_MINOR}
+  KORVANTE_VERSION_PATCH=${PROJECT_VERSION_PATCH}
+  KORVANTE_LICENCE_HOLDER="${KORVANTE_LICENCE_HOLDER}"
+  KORVANTE_COPYRIGHT="${KORVANTE_COPYRIGHT}"
+  KORVANTE_DESCRIPTION_LAUNCHER="${KORVANTE_DESCRIPTION_LAUNCHER}"
+  KORVANTE_DESCRIPTION_STAND_IN="${KORVANTE_DESCRIPTION_STAND_IN}")
+add_dependencies(windows_resources_tests korvante korvante-suite)
+add_test(NAME windows_resources_tests COMMAND windows_resources_tests)
+
+# Every program runs on every Windows from 7 on, of the architecture
+# built: linked statically, nothing but Windows' own DLLs.
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(pe_format pei-x86-64)
+else()
+  set(pe_format pei-i386)
+endif()
 add_test(NAME windows_static_link
-  COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP}
-          "-DPROGRAMS=$<TARGET_FILE:korvante>;$<TARGET_FILE:korvante-suite>;$<TARGET_FILE:unit_tests>;$<TARGET_FILE:windows_native_tests>;$<TARGET_FILE:argv_echo>;$<TARGET_FILE:probe>"
+  COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DFORMAT=${pe_format}
+          "-DPROGRAMS=$<TARGET_FILE:korvante>;$<TARGET_FILE:korvante-suite>;$<TARGET_FILE:unit_tests>;$<TARGET_FILE:windows_native_tests>;$<TARGET_FILE:argv_echo>;$<TARGET_FILE:probe>;$<TARGET_FILE:windows_resources_tests>"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/packaging/check_imports.cmake)
 
 # The release zip holds what a user unpacks, and nothing else; its
 # LEAME.txt is as Notepad shows it.
 add_test(NAME windows_release_zip
   COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DVERSION=${PROJECT_VERSION}
+          -DARCH=${KORVANTE_WINDOWS_ARCH}
           -DDEMO=${KORVANTE_DEMO_FOLDER} "-DWORDS=${KORVANTE_PROGRAM_WORDS}"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/packaging/check_release_zip.cmake)
 
@@ -71,6 +94,6 @@ if(KORVANTE_WINE_RUN)
   add_test(NAME wine_server_stop COMMAND ${KORVANTE_WINE_RUN} --stop)
   set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine)
   set_tests_properties(wine_server_stop PROPERTIES FIXTURES_CLEANUP wine)
-  set_tests_properties(unit_tests windows_native_tests dialogue_tests win32_services_tests PROPERTIES
+  set_tests_properties(unit_tests windows_native_tests dialogue_tests win32_services_tests windows_resources_tests PROPERTIES
     FIXTURES_REQUIRED wine)
 endif()
