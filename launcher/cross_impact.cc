@@ -16,10 +16,16 @@ namespace korvante {
 
 namespace {
 
+// The rooms the suite has always given the typed choice (a 52-byte line)
+// and the expert code (a 20-byte name, as a data-set root).
 constexpr std::size_t choice_chars = 51;
 constexpr std::size_t expert_code_chars = 19;
-// The choice that only draws the submenu again.
+// The choice that only draws the submenu again: any number but 0 to 3
+// would do; the suite's submenu has always used 9.
 constexpr int redraw = 9;
+// The submenu's title stands on row 7, under the rows that a visit's
+// failures take.
+constexpr int title_row = 7;
 
 // Each piece starts with its line end, so the cursor stays behind the
 // last one, where the choice is typed.
@@ -43,7 +49,7 @@ constexpr std::string_view submenu =
 void draw_submenu(const Failures& failures) {
   clear_screen();
   for (const std::string& failure : failures) print(failure + "\n");
-  move_cursor(1, 7);
+  move_cursor(1, title_row);
   print("\t\t  SISTEMA DE MATRICES DE IMPACTO CRUZADO - SMIC\n\n");
   print(submenu);
 }

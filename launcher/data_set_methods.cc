@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "console/files.h"
 #include "console/input.h"
@@ -16,8 +17,19 @@ namespace korvante {
 
 namespace {
 
-// A data-set root holds at most this many characters.
+// A data-set root holds at most this many characters: the room the suite
+// has always given it (a 20-byte name), which its programs may still
+// assume.
 constexpr std::size_t root_chars = 19;
+
+// The prompts as the suite has always printed them: the accent of "raíz"
+// in the first only, and "reultados" in Delphi's result line. They read
+// like slips, but they are the system's own words, which users' scripts
+// and transcripts match, so they stay as they are.
+constexpr std::string_view acob_prompt = "\n\n\n\tArchivo de datos (digite solo la raíz) : ";
+constexpr std::string_view igo_prompt = "\n\n\n\tArchivo de datos (digite solo la raiz) : ";
+constexpr std::string_view delfi_prompt = "\n\n\n  Nombre del archivo para los datos (digite solo la raiz) : ";
+constexpr std::string_view delfi_results_label = "Archivo de reultados : ";
 
 bool usable_root(const std::string& line, const NameRules& names) {
   return line.find('.') == std::string::npos && !name_fault(line, names);
@@ -49,7 +61,7 @@ std::optional<std::string> ask_root(std::string_view prompt, const NameRules& na
 }  // namespace
 
 Flow run_actors_objectives(const MethodContext& method) {
-  const auto typed = ask_root("\n\n\n\tArchivo de datos (digite solo la raíz) : ", method.names);
+  const auto typed = ask_root(acob_prompt, method.names);
   if (!typed) return Flow::input_ended;
   const std::string& root = *typed;
   const std::string& data = method.folders.data;
@@ -63,7 +75,7 @@ Flow run_actors_objectives(const MethodContext& method) {
 }
 
 Flow run_importance_governability(const MethodContext& method) {
-  const auto typed = ask_root("\n\n\n\tArchivo de datos (digite solo la raiz) : ", method.names);
+  const auto typed = ask_root(igo_prompt, method.names);
   if (!typed) return Flow::input_ended;
   const std::string& root = *typed;
   const std::string& data = method.folders.data;
@@ -80,7 +92,7 @@ Flow run_importance_governability(const MethodContext& method) {
 }
 
 Flow run_delphi(const MethodContext& method) {
-  const auto typed = ask_root("\n\n\n  Nombre del archivo para los datos (digite solo la raiz) : ", method.names);
+  const auto typed = ask_root(delfi_prompt, method.names);
   if (!typed) return Flow::input_ended;
   const std::string& root = *typed;
   const std::string& data = method.folders.data;
@@ -93,8 +105,8 @@ Flow run_delphi(const MethodContext& method) {
   const PathKind found = examine_path(data_file);
   if (found != PathKind::nothing && found != PathKind::readable_file) {
     clear_screen();
-    move_cursor(12, 12);
-    print("No puedo usar el archivo de datos <" + data_file + ">: " + std::string(path_kind_reason(found)) + "\n");
+    show_failures_in_place_of_result(
+        {"No puedo usar el archivo de datos <" + data_file + ">: " + std::string(path_kind_reason(found))});
     return Flow::go_on;
   }
   const NotedResult results = note_result(data, root + ".rdf");
@@ -108,7 +120,7 @@ Flow run_delphi(const MethodContext& method) {
   // The data set is the user's, new or not: its line says only whether it is there.
   const ResultLine data_line{"Archivo de datos     : ", data_file,
                              stamp_of(data_file).file ? Freshness::written : Freshness::missing};
-  close_method(failures, Screen::cleared, {data_line, result_file("Archivo de reultados : ", data, results)});
+  close_method(failures, Screen::cleared, {data_line, result_file(delfi_results_label, data, results)});
   return Flow::go_on;
 }
 

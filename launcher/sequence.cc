@@ -11,6 +11,16 @@
 
 namespace korvante {
 
+namespace {
+
+// Where the suite's methods have always put their result messages, under
+// the last program's screen and above the pause prompt of row 25: column
+// 12, from row 12 on, a row between two lines (the second on row 14).
+constexpr int result_column = 12;
+constexpr int first_result_row = 12;
+
+}  // namespace
+
 bool run_step(Failures& failures, std::string_view line) {
   const CommandResult result = run_command(line);
   if (std::optional<std::string> failure = failure_line(line, result)) {
@@ -20,9 +30,9 @@ bool run_step(Failures& failures, std::string_view line) {
 }
 
 void show_failures_in_place_of_result(const Failures& failures) {
-  int row = 12;
+  int row = first_result_row;
   for (const std::string& failure : failures) {
-    move_cursor(12, row++);
+    move_cursor(result_column, row++);
     print(failure + "\n");
   }
 }
@@ -52,8 +62,6 @@ ResultLine result_file_since(std::string_view label, const std::string& data_fol
 
 namespace {
 
-constexpr int result_column = 12;
-
 // The rows that `text` takes when printed from `result_column` on: the
 // terminal wraps it at the screen's width, and the next line must not
 // stand over its end.
@@ -76,7 +84,7 @@ void close_method(const Failures& failures, Screen screen, const std::vector<Res
   const bool all_written = std::all_of(results.begin(), results.end(),
                                        [](const ResultLine& line) { return line.freshness == Freshness::written; });
   if (screen == Screen::cleared && all_written) clear_screen();
-  int row = 12;
+  int row = first_result_row;
   for (const ResultLine& line : results) {
     const std::string text = std::string(line.label) + line.path + std::string(freshness_note(line.freshness));
     move_cursor(result_column, row);

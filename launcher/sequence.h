@@ -20,7 +20,8 @@ using Failures = std::vector<std::string>;  // one line per program that did not
 bool run_step(Failures& failures, std::string_view line);
 
 // The failure lines where the method's result message would stand:
-// column 12, from row 12 on, one row each.
+// column 12, from row 12 on, one row each. Also for what stops a method
+// before its programs run.
 void show_failures_in_place_of_result(const Failures& failures);
 
 // The failure lines where the cursor stands, each on a line of its own.
