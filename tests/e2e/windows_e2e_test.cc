@@ -511,17 +511,22 @@ TEST_F(WindowsLauncher, TheConsoleWindowIsNamedWhileTheLauncherRunsAndPutBackAft
   } cases[] = {{"0", "\r0\r"}, {"Ctrl-C", "\r\x03"}};
   for (const auto& c : cases) {
     ::e2e::LaunchOptions o = windows_options();
-    o.argv = {KORVANTE_WINE_RUN, KORVANTE_WINE_PREFIX, "cmd.exe", "/c", "title Antes& " + path_of(KORVANTE_BIN)};
+    o.argv = {KORVANTE_WINE_RUN, KORVANTE_WINE_PREFIX, KORVANTE_PROBE_BIN, "runs-titled", path_of(KORVANTE_BIN)};
     start(o);
     expect_pause();
     const std::string shown = terminal->raw_output();
     ASSERT_NE(shown.find(named), std::string::npos) << c.name;
     EXPECT_NE(shown.rfind(put_back, shown.find(named)), std::string::npos) << c.name << ": the title before";
     terminal->type(c.typed);
-    // cmd.exe's own exit status is no matter here.
+    // The probe's own exit status is no matter here.
     ASSERT_TRUE(terminal->wait_exit()) << c.name << "\n" << terminal->screen_text();
-    const std::string output = terminal->raw_output();
-    EXPECT_NE(output.find(put_back, output.rfind(named)), std::string::npos) << c.name << ": the title put back";
+    // Wine's console, a process of its own, writes the title it was given
+    // in its own time.
+    const auto put_back_after_named = [&] {
+      const std::string output = terminal->raw_output();
+      return output.find(put_back, output.rfind(named)) != std::string::npos;
+    };
+    EXPECT_TRUE(terminal->wait_until(put_back_after_named)) << c.name << ": the title put back";
   }
 }
 

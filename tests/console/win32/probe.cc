@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/command.h"
 #include "console/input.h"
 #include "console/output.h"
 #include "console/screen.h"
@@ -247,6 +248,16 @@ int grow_screen(const std::string& argument) {
   return 0;
 }
 
+// Names the console window "Antes", then runs the program given as a
+// program of its own, as cmd.exe runs one: the title is what that program
+// finds, and the interrupt keys are its while it runs, so that this one
+// outlives it (a cmd.exe that the keys end first would take the console,
+// and the program's last words, with it).
+int run_titled(const std::string& argument) {
+  SetConsoleTitleW(L"Antes");
+  return static_cast<int>(run_command(argument).status);
+}
+
 struct Mode {
   std::string_view name;
   int (*run)(const std::string& argument);
@@ -261,6 +272,7 @@ constexpr Mode modes[] = {
     {"leaves-info", leave_information_file},
     {"renames-study", rename_study},
     {"grows-screen", grow_screen},
+    {"runs-titled", run_titled},
     {"leaves-console-raw", leave_console_raw},
     {"interrupt-later", interrupt_later},
     {"interrupt-after", interrupt_after},
