@@ -9,15 +9,6 @@ namespace {
 // colours of start-up, which a cleared screen takes.
 HANDLE screen = nullptr;
 WORD blank_attribute = 0;
-
-// The buffer's size now: a maximized window, or a terminal tab made
-// larger, grows it while the launcher runs. Nothing when it cannot be had.
-std::optional<ScreenSize> buffer_size() {
-  CONSOLE_SCREEN_BUFFER_INFO info{};
-  if (screen == nullptr || !GetConsoleScreenBufferInfo(screen, &info)) return std::nullopt;
-  if (info.dwSize.X <= 0 || info.dwSize.Y <= 0) return std::nullopt;
-  return ScreenSize{info.dwSize.X, info.dwSize.Y};
-}
 }  // namespace
 
 void platform::start_screen() {
@@ -28,11 +19,18 @@ void platform::start_screen() {
   blank_attribute = info.wAttributes;
 }
 
-std::optional<ScreenSize> screen_size() { return buffer_size(); }
+// The buffer's size now: a maximized window, or a terminal tab made
+// larger, grows it while the launcher runs.
+std::optional<ScreenSize> screen_size() {
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (screen == nullptr || !GetConsoleScreenBufferInfo(screen, &info)) return std::nullopt;
+  if (info.dwSize.X <= 0 || info.dwSize.Y <= 0) return std::nullopt;
+  return ScreenSize{info.dwSize.X, info.dwSize.Y};
+}
 
 // The whole buffer, not only the part that shows in the window.
 void clear_screen() {
-  const std::optional<ScreenSize> size = buffer_size();
+  const std::optional<ScreenSize> size = screen_size();
   if (!size) return;
   const DWORD cells = static_cast<DWORD>(size->columns) * static_cast<DWORD>(size->rows);
   const COORD top_left{0, 0};
@@ -43,7 +41,7 @@ void clear_screen() {
 }
 
 void move_cursor(int column, int row) {
-  const std::optional<ScreenSize> size = buffer_size();
+  const std::optional<ScreenSize> size = screen_size();
   if (!size || column < 1 || column > size->columns || row < 1 || row > size->rows) return;
   SetConsoleCursorPosition(screen, COORD{static_cast<SHORT>(column - 1), static_cast<SHORT>(row - 1)});
 }
