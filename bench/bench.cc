@@ -98,9 +98,7 @@ Outcome run(const Command& command, const std::vector<std::string>& env) {
 
 // The fastest round: what the machine's other work adds to a round is never
 // negative, so the least time is the closest to the contender's own cost.
-double fastest(const std::vector<double>& rounds) {
-  return *std::min_element(rounds.begin(), rounds.end());
-}
+double fastest(const std::vector<double>& rounds) { return *std::min_element(rounds.begin(), rounds.end()); }
 
 std::string machine() {
   std::string cpu = "unknown processor";
@@ -113,8 +111,8 @@ std::string machine() {
   }
   utsname system{};
   uname(&system);
-  return cpu + ", " + std::to_string(sysconf(_SC_NPROCESSORS_ONLN)) + " cores, " + system.sysname +
-         " " + system.release;
+  return cpu + ", " + std::to_string(sysconf(_SC_NPROCESSORS_ONLN)) + " cores, " + system.sysname + " " +
+         system.release;
 }
 
 struct Options {
@@ -172,16 +170,15 @@ void write_file(const fs::path& path, const std::string& text) {
 
 // Each contender, run once with the trivial program counting its starts:
 // a bench that timed a session which ran nothing would prove nothing.
-void check_counts(const std::vector<Command>& sessions, std::vector<std::string> env,
-                  const fs::path& count, long programs) {
+void check_counts(const std::vector<Command>& sessions, std::vector<std::string> env, const fs::path& count,
+                  long programs) {
   env.push_back("KORVANTE_BENCH_COUNT=" + count.string());
   for (const Command& session : sessions) {
     fs::remove(count);
     run(session, env);
     const auto started = fs::exists(count) ? static_cast<long>(fs::file_size(count)) : 0;
     if (started != programs) {
-      die(session.name + " started the program " + std::to_string(started) + " times, not " +
-          std::to_string(programs));
+      die(session.name + " started the program " + std::to_string(started) + " times, not " + std::to_string(programs));
     }
   }
   fs::remove(count);
@@ -211,8 +208,7 @@ int main(int argc, char** argv) {
   const std::string data = (root / "DATOS").string() + "/";
   const std::string spawn_loop = options.tools + "/bench_spawn_loop";
   const std::string count = std::to_string(options.programs);
-  const std::vector<std::string> env = {"PATH=/usr/bin:/bin", "KORVANTE_HOME=" + root.string(),
-                                        "LC_ALL=C.UTF-8"};
+  const std::vector<std::string> env = {"PATH=/usr/bin:/bin", "KORVANTE_HOME=" + root.string(), "LC_ALL=C.UTF-8"};
 
   const std::vector<Command> sessions = {
       {"launcher", {options.launcher}, (work / "session").string()},
@@ -263,19 +259,17 @@ int main(int argc, char** argv) {
   const double to_shell = launcher / shell;
 
   std::printf("machine: %s\n", machine().c_str());
-  std::printf("%ld programs a session, %ld starts, %ld rounds; the fastest round of each\n",
-              options.programs, options.starts, options.rounds);
-  std::printf("per program: launcher %.3f ms, posix_spawn floor %.3f ms, sh -c %.3f ms\n",
-              launcher * per, floor * per, shell * per);
+  std::printf("%ld programs a session, %ld starts, %ld rounds; the fastest round of each\n", options.programs,
+              options.starts, options.rounds);
+  std::printf("per program: launcher %.3f ms, posix_spawn floor %.3f ms, sh -c %.3f ms\n", launcher * per, floor * per,
+              shell * per);
   std::printf("  launcher / floor = %.3f (bound %.2f: %s)\n", to_floor, floor_bound,
               to_floor <= floor_bound ? "within" : "OVER");
   std::printf("  launcher / sh -c = %.3f (bound below %.2f: %s)\n", to_shell, shell_bound,
               to_shell < shell_bound ? "within" : "OVER");
-  std::printf("start-up to first prompt and exit: launcher %.3f ms, minimal C++ %.3f ms\n", start,
-              minimal);
+  std::printf("start-up to first prompt and exit: launcher %.3f ms, minimal C++ %.3f ms\n", start, minimal);
   std::printf("  launcher / minimal C++ = %.3f\n", start / minimal);
-  std::printf("peak resident memory: launcher session %ld KiB, minimal C++ %ld KiB\n", launcher_rss,
-              minimal_rss);
+  std::printf("peak resident memory: launcher session %ld KiB, minimal C++ %ld KiB\n", launcher_rss, minimal_rss);
   std::printf("  launcher / minimal C++ = %.3f\n",
               static_cast<double>(launcher_rss) / static_cast<double>(minimal_rss));
   const bool within = to_floor <= floor_bound && to_shell < shell_bound;

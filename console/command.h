@@ -22,7 +22,7 @@ enum class Candidate {
   program,         // a file that can be run
   not_executable,  // a file without the permission to run it (POSIX only)
   folder,
-  nothing,         // no entry there, or something else
+  nothing,  // no entry there, or something else
 };
 
 struct CommandResult {

@@ -33,9 +33,9 @@ enum class PathKind {
   readable_file,  // a regular file that opens for reading
   unreadable,     // a regular file that does not open for reading
   folder,
-  not_a_file,     // a FIFO, a device, a socket
-  broken_link,    // a symbolic link to nothing
-  unknown,        // it cannot be examined (no permission on the folder, ...)
+  not_a_file,   // a FIFO, a device, a socket
+  broken_link,  // a symbolic link to nothing
+  unknown,      // it cannot be examined (no permission on the folder, ...)
 };
 PathKind examine_path(const std::string& path);
 

@@ -6,11 +6,11 @@
 #include "console/input.h"
 #include "console/output.h"
 #include "console/screen.h"
-#include "text/text.h"
 #include "launcher/command_line.h"
 #include "launcher/failure_text.h"
 #include "launcher/name_rules.h"
 #include "launcher/sequence.h"
+#include "text/text.h"
 
 namespace korvante {
 
@@ -98,11 +98,8 @@ Flow run_cross_impact(const MethodContext& method) {
     if (read_line(typed, choice_chars) == LineRead::ended) return Flow::input_ended;
     choice = next_cross_impact_choice(typed, choice);
     switch (choice) {
-      case 0:
-        return Flow::go_on;
-      case 1:
-        run_choice(failures, command_line("SMICDAT ", method.tag, {data, "SMICINFO.EST", "DTS"}));
-        break;
+      case 0: return Flow::go_on;
+      case 1: run_choice(failures, command_line("SMICDAT ", method.tag, {data, "SMICINFO.EST", "DTS"})); break;
       case 2: {
         std::string code;
         if (ask_expert_code(code, method.names) == Flow::input_ended) return Flow::input_ended;
@@ -113,8 +110,7 @@ Flow run_cross_impact(const MethodContext& method) {
       case 3:
         run_choice(failures, command_line("SMICPRO ", method.tag, {data, "SMICINFO.EST", "DTS", "RSP", "PRO"}));
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }

@@ -12,14 +12,10 @@ std::optional<std::string> failure_line(std::string_view command_line, const Com
   const std::string_view rest = command_line.substr(start);
   const std::string word(rest.substr(0, rest.find(' ')));
   switch (result.outcome) {
-    case RunOutcome::ran:
-      return std::nullopt;
-    case RunOutcome::not_found:
-      return word + ": no se encuentra el programa";
-    case RunOutcome::cannot_start:
-      return word + ": no se puede iniciar: " + result.reason;
-    case RunOutcome::signalled:
-      return word + ": terminó por la señal " + std::to_string(result.status);
+    case RunOutcome::ran: return std::nullopt;
+    case RunOutcome::not_found: return word + ": no se encuentra el programa";
+    case RunOutcome::cannot_start: return word + ": no se puede iniciar: " + result.reason;
+    case RunOutcome::signalled: return word + ": terminó por la señal " + std::to_string(result.status);
     case RunOutcome::crashed: {
       char code[16];
       std::snprintf(code, sizeof code, "0x%08X", result.status);
@@ -32,32 +28,26 @@ std::optional<std::string> failure_line(std::string_view command_line, const Com
 std::string name_fault_reason(std::string_view name, NameFault fault) {
   const std::string quoted = "«" + printable(name) + "»";
   switch (fault) {
-    case NameFault::empty:
-      return "el nombre está vacío";
-    case NameFault::blank:
-      return quoted + " contiene un blanco";
-    case NameFault::slash:
-      return quoted + " contiene una barra (/)";
-    case NameFault::control:
-      return quoted + " contiene un carácter de control";
-    case NameFault::invisible:
-      return quoted + " contiene un carácter invisible";
+    case NameFault::empty: return "el nombre está vacío";
+    case NameFault::blank: return quoted + " contiene un blanco";
+    case NameFault::slash: return quoted + " contiene una barra (/)";
+    case NameFault::control: return quoted + " contiene un carácter de control";
+    case NameFault::invisible: return quoted + " contiene un carácter invisible";
     case NameFault::windows_character:
       return quoted + " contiene un carácter que Windows no admite en un nombre de archivo";
     case NameFault::undefined_byte:
       return quoted + " contiene un byte que la página de códigos ANSI de Windows no define";
-    case NameFault::windows_device:
-      return quoted + " es el nombre de un dispositivo de Windows";
+    case NameFault::windows_device: return quoted + " es el nombre de un dispositivo de Windows";
     case NameFault::no_ansi_form:
-      return quoted + " contiene un carácter que no está en la página de códigos ANSI de Windows: los programas "
-                      "lo recibirían como «?»";
+      return quoted +
+             " contiene un carácter que no está en la página de códigos ANSI de Windows: los programas "
+             "lo recibirían como «?»";
   }
   return quoted;
 }
 
 std::string too_long_reason(std::string_view name, std::size_t max_chars) {
-  return "«" + printable(utf8_prefix(name, max_chars)) + "…» tiene más de " + std::to_string(max_chars) +
-         " caracteres";
+  return "«" + printable(utf8_prefix(name, max_chars)) + "…» tiene más de " + std::to_string(max_chars) + " caracteres";
 }
 
 std::optional<std::string> refusal_said_at_prompt(std::string_view typed, LineRead read, std::size_t max_chars,
@@ -70,20 +60,13 @@ std::optional<std::string> refusal_said_at_prompt(std::string_view typed, LineRe
 
 std::string_view path_kind_reason(PathKind kind) {
   switch (kind) {
-    case PathKind::nothing:
-      return "no existe";
-    case PathKind::readable_file:
-      return "se puede leer";
-    case PathKind::unreadable:
-      return "no se puede leer";
-    case PathKind::folder:
-      return "es una carpeta";
-    case PathKind::not_a_file:
-      return "no es un archivo normal (es una FIFO, un dispositivo o un socket)";
-    case PathKind::broken_link:
-      return "es un enlace simbólico a nada";
-    case PathKind::unknown:
-      return "no se puede examinar";
+    case PathKind::nothing: return "no existe";
+    case PathKind::readable_file: return "se puede leer";
+    case PathKind::unreadable: return "no se puede leer";
+    case PathKind::folder: return "es una carpeta";
+    case PathKind::not_a_file: return "no es un archivo normal (es una FIFO, un dispositivo o un socket)";
+    case PathKind::broken_link: return "es un enlace simbólico a nada";
+    case PathKind::unknown: return "no se puede examinar";
   }
   return "no se puede examinar";
 }

@@ -32,12 +32,9 @@ bool is_windows_device(std::string_view name) {
 
 NameFault fault_of(CharacterFault fault) {
   switch (fault) {
-    case CharacterFault::blank:
-      return NameFault::blank;
-    case CharacterFault::control:
-      return NameFault::control;
-    case CharacterFault::invisible:
-      return NameFault::invisible;
+    case CharacterFault::blank: return NameFault::blank;
+    case CharacterFault::control: return NameFault::control;
+    case CharacterFault::invisible: return NameFault::invisible;
   }
   return NameFault::control;
 }

@@ -16,14 +16,14 @@ namespace korvante {
 
 enum class NameFault {
   empty,
-  blank,             // would split into two words, or looks like such a name (U+00A0, U+3000, ...)
-  slash,             // would leave the data folder
-  control,           // C0, DEL or C1: the terminal would obey it
-  invisible,         // a format character that shows as nothing (U+200B, U+202E, U+FEFF, ...)
-  windows_character, // \ : * ? " < > |
-  undefined_byte,    // a byte that is no character: one the ANSI code page leaves undefined
-  windows_device,    // CON, PRN, AUX, NUL, COM1-9, LPT1-9, with or without an extension
-  no_ansi_form,      // a character the programs' ANSI code page has no form for
+  blank,              // would split into two words, or looks like such a name (U+00A0, U+3000, ...)
+  slash,              // would leave the data folder
+  control,            // C0, DEL or C1: the terminal would obey it
+  invisible,          // a format character that shows as nothing (U+200B, U+202E, U+FEFF, ...)
+  windows_character,  // \ : * ? " < > |
+  undefined_byte,     // a byte that is no character: one the ANSI code page leaves undefined
+  windows_device,     // CON, PRN, AUX, NUL, COM1-9, LPT1-9, with or without an extension
+  no_ansi_form,       // a character the programs' ANSI code page has no form for
 };
 
 // The rules of the platform the programs run on: Windows refuses more.

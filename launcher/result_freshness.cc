@@ -18,12 +18,9 @@ Freshness freshness_since(SystemTime started, const FileStamp& after) {
 
 std::string_view freshness_note(Freshness freshness) {
   switch (freshness) {
-    case Freshness::written:
-      return "";
-    case Freshness::from_before:
-      return " (es el de antes: no se ha vuelto a escribir)";
-    case Freshness::missing:
-      break;
+    case Freshness::written: return "";
+    case Freshness::from_before: return " (es el de antes: no se ha vuelto a escribir)";
+    case Freshness::missing: break;
   }
   return " (no se ha escrito)";
 }

@@ -62,18 +62,15 @@ std::optional<std::string> study_name_refusal(const std::string& name, const Nam
 std::string no_study_name_message(const std::string& data, const std::string& path) {
   const PathKind kind = examine_path(path);
   switch (kind) {
-    case PathKind::nothing:
-      return "\nNo encuentro <" + data + std::string(told_name) + ">\n";
+    case PathKind::nothing: return "\nNo encuentro <" + data + std::string(told_name) + ">\n";
     case PathKind::readable_file:
       // A first byte 0x1A ends the text before any line: not an empty file.
       if (stamp_of(path).size > 0) {
         return "\nEl archivo <" + path + "> no tiene ninguna línea: su texto termina en el primer byte (0x1A)\n";
       }
       return "\nEl archivo <" + path + "> está vacío\n";
-    case PathKind::unreadable:
-      return "\nNo se puede leer <" + path + ">: no se puede abrir\n";
-    default:
-      return "\nNo se puede leer <" + path + ">: " + std::string(path_kind_reason(kind)) + "\n";
+    case PathKind::unreadable: return "\nNo se puede leer <" + path + ">: no se puede abrir\n";
+    default: return "\nNo se puede leer <" + path + ">: " + std::string(path_kind_reason(kind)) + "\n";
   }
 }
 
@@ -116,8 +113,8 @@ void run_analysis(const MethodContext& method, const std::string& name, Failures
   // A renamed study's file was not noted before the analysis: it is this
   // run's when it was modified since the analysis started.
   constexpr std::string_view label = "Archivo de resultados : ";
-  const ResultLine line = shown == name ? result_file(label, data, noted)
-                                        : result_file_since(label, data, shown + ".rse", started);
+  const ResultLine line =
+      shown == name ? result_file(label, data, noted) : result_file_since(label, data, shown + ".rse", started);
   // Over the last program's screen: it is not cleared.
   close_method(failures, Screen::kept, {line});
 }

@@ -20,8 +20,7 @@ int answer_or_run(const std::vector<std::string>& arguments, const char* home,
       start_services("");
       print(version_text(platform.version));
       return 0;
-    case Request::menu:
-      break;
+    case Request::menu: break;
   }
   const std::optional<std::string> root = platform.suite_root(home, current_directory);
   if (!root) {

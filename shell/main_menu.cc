@@ -5,8 +5,8 @@
 #include "console/input.h"
 #include "console/output.h"
 #include "console/screen.h"
-#include "text/text.h"
 #include "shell/selection.h"
+#include "text/text.h"
 
 namespace korvante {
 

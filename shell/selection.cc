@@ -12,9 +12,8 @@ struct Rule {
 
 // In this order: "SMICAE" chooses AE and "IGOACOB" chooses ACOB.
 constexpr Rule rules[] = {
-    {"1", "ABACO", "ABACO "}, {"2", "AE", "AE "},       {"3", "SMIC", "SMIC "},
-    {"4", "ACOB", "ACOB "},   {"5", "IGO", "IGO "},     {"6", "DELFI", "DELFI "},
-    {"10", "DOC", "DOC "},
+    {"1", "ABACO", "ABACO "}, {"2", "AE", "AE "},       {"3", "SMIC", "SMIC "}, {"4", "ACOB", "ACOB "},
+    {"5", "IGO", "IGO "},     {"6", "DELFI", "DELFI "}, {"10", "DOC", "DOC "},
 };
 
 }  // namespace

@@ -17,16 +17,13 @@ std::optional<std::string> suite_root_refusal(std::string_view root, bool (*has_
   if (const std::optional<CharacterFault> fault = first_character_fault(root)) {
     switch (*fault) {
       case CharacterFault::blank:
-        what = root.find(' ') != std::string_view::npos
-                   ? "un blanco: no llegaría a los programas como una sola palabra"
-                   : "un blanco que no es un espacio: se leería como otra carpeta";
+        what = root.find(' ') != std::string_view::npos ? "un blanco: no llegaría a los programas como una sola palabra"
+                                                        : "un blanco que no es un espacio: se leería como otra carpeta";
         break;
       case CharacterFault::control:
         what = "un carácter de control: no llegaría a los programas como una sola palabra";
         break;
-      case CharacterFault::invisible:
-        what = "un carácter invisible: se leería como otra carpeta";
-        break;
+      case CharacterFault::invisible: what = "un carácter invisible: se leería como otra carpeta"; break;
     }
   } else if (has_ansi_form != nullptr && !has_ansi_form(root)) {
     what = "un carácter que no está en la página de códigos ANSI de Windows: los programas recibirían otra carpeta";

@@ -1,8 +1,7 @@
-#include "shell/suite_root.h"
-
 #include <algorithm>
 #include <vector>
 
+#include "shell/suite_root.h"
 #include "text/text.h"
 
 namespace korvante {
@@ -13,9 +12,7 @@ bool is_separator(char c) { return c == '\\' || c == '/'; }
 
 bool is_drive_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-bool has_drive(std::string_view path) {
-  return path.size() >= 2 && is_drive_letter(path[0]) && path[1] == ':';
-}
+bool has_drive(std::string_view path) { return path.size() >= 2 && is_drive_letter(path[0]) && path[1] == ':'; }
 
 bool same_drive(char a, char b) { return ascii_upper(a) == ascii_upper(b); }
 

@@ -31,8 +31,7 @@ void make_folder(const fs::path& path, std::vector<std::string>& refusals) {
   }
 }
 
-void link_word(const fs::path& link, const std::string& stand_in,
-               std::vector<std::string>& refusals) {
+void link_word(const fs::path& link, const std::string& stand_in, std::vector<std::string>& refusals) {
   std::error_code error;
   const fs::file_status status = fs::symlink_status(link, error);
   if (fs::exists(status)) {
@@ -48,8 +47,7 @@ void link_word(const fs::path& link, const std::string& stand_in,
 
 }  // namespace
 
-SuiteLayout lay_out_suite(std::string_view root, const std::string& current_directory,
-                          const std::string& stand_in) {
+SuiteLayout lay_out_suite(std::string_view root, const std::string& current_directory, const std::string& stand_in) {
   SuiteLayout layout{absolute_root(root, current_directory), {}};
   if (root.empty()) {
     layout.refusals.push_back("Falta la carpeta de la suite");

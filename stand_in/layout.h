@@ -23,7 +23,6 @@ struct SuiteLayout {
 // a word's place is the user's and is left alone, refused. A root the
 // launcher would refuse as KORVANTE_HOME (a blank or a control character)
 // is refused before anything is made.
-SuiteLayout lay_out_suite(std::string_view root, const std::string& current_directory,
-                          const std::string& stand_in);
+SuiteLayout lay_out_suite(std::string_view root, const std::string& current_directory, const std::string& stand_in);
 
 }  // namespace korvante

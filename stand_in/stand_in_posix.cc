@@ -49,8 +49,8 @@ int lay_out(std::string_view root) {
     return 1;
   }
   say("Suite de prueba en " + layout.root + "/ : " + std::to_string(std::size(program_words)) +
-      " programas enlazados a " + self.string() + " y la carpeta DATOS/.\nPruébela con:\n  KORVANTE_HOME=" +
-      layout.root + " korvante\n");
+      " programas enlazados a " + self.string() +
+      " y la carpeta DATOS/.\nPruébela con:\n  KORVANTE_HOME=" + layout.root + " korvante\n");
   return 0;
 }
 

@@ -10,8 +10,7 @@ constexpr int end_of_file_byte = 0x1A;
 constexpr std::size_t max_bytes_per_char = 4;
 }  // namespace
 
-LineRead read_text_line(ByteStream& in, std::string& line, std::size_t max_chars,
-                        LineRest rest) {
+LineRead read_text_line(ByteStream& in, std::string& line, std::size_t max_chars, LineRest rest) {
   if (in.ended) return LineRead::ended;
   const std::size_t keep_bytes = max_chars * max_bytes_per_char;
   std::string text;

@@ -36,7 +36,6 @@ enum class LineRest {
 // dropped; 0x1A ends the stream. A NUL byte is kept like any other: the
 // names it would cut are refused for it instead. At the end of the input
 // `line` is left as it was.
-LineRead read_text_line(ByteStream& in, std::string& line, std::size_t max_chars,
-                        LineRest rest = LineRest::drop);
+LineRead read_text_line(ByteStream& in, std::string& line, std::size_t max_chars, LineRest rest = LineRest::drop);
 
 }  // namespace korvante

@@ -16,8 +16,8 @@
 
 #include "console/output.h"
 #include "console/posix/platform.h"
-#include "console/posix/system_error_text.h"
 #include "console/posix/program_lookup.h"
+#include "console/posix/system_error_text.h"
 #include "text/words.h"
 
 extern char** environ;
@@ -109,7 +109,9 @@ int spawn(pid_t& child, const std::string& program, std::vector<char*>& argv) {
 CommandResult wait_for(pid_t child) {
   int status = 0;
   while (waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) return {RunOutcome::cannot_start, 0, "no se pudo esperar su fin: " + platform::spanish_error_text(errno)};
+    if (errno != EINTR) {
+      return {RunOutcome::cannot_start, 0, "no se pudo esperar su fin: " + platform::spanish_error_text(errno)};
+    }
   }
   if (WIFSIGNALED(status)) return {RunOutcome::signalled, static_cast<unsigned>(WTERMSIG(status)), {}};
   return {RunOutcome::ran, static_cast<unsigned>(WEXITSTATUS(status)), {}};
@@ -119,10 +121,8 @@ CommandResult not_started(const ProgramLookup& lookup) {
   switch (lookup.near_miss) {
     case Candidate::not_executable:
       return {RunOutcome::cannot_start, 0, lookup.near_miss_path + " no tiene permiso de ejecución"};
-    case Candidate::folder:
-      return {RunOutcome::cannot_start, 0, lookup.near_miss_path + " es una carpeta"};
-    default:
-      return {RunOutcome::not_found, 0, {}};
+    case Candidate::folder: return {RunOutcome::cannot_start, 0, lookup.near_miss_path + " es una carpeta"};
+    default: return {RunOutcome::not_found, 0, {}};
   }
 }
 
@@ -143,9 +143,8 @@ CommandResult run_command(std::string_view command_line) {
   if (words.empty()) return {};
 
   const char* search_path = std::getenv("PATH");
-  const ProgramLookup lookup =
-      find_program(words[0], programs_folder,
-                   search_path ? std::optional<std::string_view>(search_path) : std::nullopt, examine);
+  const ProgramLookup lookup = find_program(
+      words[0], programs_folder, search_path ? std::optional<std::string_view>(search_path) : std::nullopt, examine);
   if (!lookup.path) return not_started(lookup);
   // A word reaches the program as a C string: a NUL in it would cut it
   // into another word.

@@ -30,8 +30,6 @@ ByteStream standard_input{next_input_byte};
 
 }  // namespace
 
-LineRead read_line(std::string& line, std::size_t max_chars) {
-  return read_text_line(standard_input, line, max_chars);
-}
+LineRead read_line(std::string& line, std::size_t max_chars) { return read_text_line(standard_input, line, max_chars); }
 
 }  // namespace korvante

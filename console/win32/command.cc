@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "console/output.h"
-#include "console/win32/platform.h"
-#include "console/win32/system_error_text.h"
 #include "console/win32/command_line.h"
 #include "console/win32/exit_code.h"
+#include "console/win32/platform.h"
 #include "console/win32/program_lookup.h"
+#include "console/win32/system_error_text.h"
 #include "text/words.h"
 
 namespace korvante {
@@ -58,7 +58,9 @@ CommandResult start_and_wait(const WindowsLaunch& launch) {
   const DWORD error = GetLastError();
   CloseHandle(process.hProcess);
   platform::program_ended();
-  if (!waited) return {RunOutcome::cannot_start, 0, "no se pudo esperar su fin: " + platform::spanish_error_text(error)};
+  if (!waited) {
+    return {RunOutcome::cannot_start, 0, "no se pudo esperar su fin: " + platform::spanish_error_text(error)};
+  }
   // The program ended by the interrupt keys, so the user meant them for
   // the whole session: the launcher ends at once, as it does on POSIX.
   if (ended_by_interrupt(exit_code)) platform::end_by_interrupt();

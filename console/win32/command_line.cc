@@ -18,8 +18,8 @@ bool needs_argv_quotes(std::string_view word) {
 // What cmd.exe reads as plain text outside double quotes, in a batch file's
 // arguments as in its own command line.
 bool is_plain_for_cmd(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-         c == '\\' || c == '/' || c == ':' || c == '.' || c == '_' || c == '-';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '\\' || c == '/' ||
+         c == ':' || c == '.' || c == '_' || c == '-';
 }
 
 // In double quotes unless plain. A quoted word's trailing backslashes are
@@ -50,8 +50,8 @@ std::optional<std::string> fault_of(std::string_view word, bool for_batch_file) 
 // Every word's fault, named by its place: "el nombre del programa" for the
 // first, "el argumento N" for the others; empty when none has one.
 std::string refusal_of(const std::vector<std::string>& words, bool for_batch_file) {
-  const std::string_view why_not = for_batch_file ? " y no puede pasarse a un archivo de órdenes"
-                                                  : " y no puede pasarse a un programa";
+  const std::string_view why_not =
+      for_batch_file ? " y no puede pasarse a un archivo de órdenes" : " y no puede pasarse a un programa";
   for (std::size_t i = 0; i < words.size(); ++i) {
     std::optional<std::string> fault = fault_of(words[i], for_batch_file);
     if (i == 0 && !fault && words[i].find('"') != std::string::npos) fault = "contiene «\"»";

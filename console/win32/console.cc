@@ -5,10 +5,10 @@
 #include <atomic>
 #include <optional>
 
-#include "text/utf16.h"
-#include "console/win32/platform.h"
 #include "console/win32/exit_code.h"
 #include "console/win32/interrupt.h"
+#include "console/win32/platform.h"
+#include "text/utf16.h"
 
 namespace korvante {
 
@@ -40,12 +40,9 @@ static_assert(static_cast<DWORD>(ConsoleEvent::shutdown) == CTRL_SHUTDOWN_EVENT)
 // of Ctrl-C (SetConsoleCtrlHandler(NULL, TRUE)), which programs inherit.
 BOOL WINAPI on_console_event(DWORD event) {
   switch (answer_console_event(event, program_running.load(), GetTickCount64() - program_ended_at.load())) {
-    case InterruptAnswer::not_ours:
-      return FALSE;
-    case InterruptAnswer::programs:
-      return TRUE;
-    case InterruptAnswer::end_session:
-      break;
+    case InterruptAnswer::not_ours: return FALSE;
+    case InterruptAnswer::programs: return TRUE;
+    case InterruptAnswer::end_session: break;
   }
   platform::end_by_interrupt();
 }

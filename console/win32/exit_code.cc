@@ -26,15 +26,13 @@ bool is_system_exception(std::uint32_t code) {
 
 CommandResult windows_exit_result(std::uint32_t exit_code) {
   switch (exit_code) {
-    case status_dll_not_found:
-      return {RunOutcome::cannot_start, 0, "falta una biblioteca (DLL) que pide"};
+    case status_dll_not_found: return {RunOutcome::cannot_start, 0, "falta una biblioteca (DLL) que pide"};
     case status_entry_point_not_found:
     case status_ordinal_not_found:
       return {RunOutcome::cannot_start, 0, "una biblioteca (DLL) que pide no es la que espera"};
     case status_dll_init_failed:
       return {RunOutcome::cannot_start, 0, "una biblioteca (DLL) que pide no pudo iniciarse"};
-    default:
-      break;
+    default: break;
   }
   if (is_system_exception(exit_code)) return {RunOutcome::crashed, exit_code, {}};
   return {RunOutcome::ran, exit_code, {}};

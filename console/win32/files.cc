@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "text/line_reader.h"
 #include "console/win32/file_time.h"
 #include "console/win32/platform.h"
 #include "console/win32/system_error_text.h"
+#include "text/line_reader.h"
 
 namespace korvante {
 

@@ -47,8 +47,6 @@ void platform::start_input() {
   }
 }
 
-LineRead read_line(std::string& line, std::size_t max_chars) {
-  return read_text_line(standard_input, line, max_chars);
-}
+LineRead read_line(std::string& line, std::size_t max_chars) { return read_text_line(standard_input, line, max_chars); }
 
 }  // namespace korvante

@@ -10,9 +10,9 @@ namespace korvante {
 enum class ConsoleEvent : std::uint32_t { ctrl_c = 0, ctrl_break = 1, close = 2, logoff = 5, shutdown = 6 };
 
 enum class InterruptAnswer {
-  not_ours,      // the next handler, in the end the system's, acts on it
-  programs,      // a program runs, or has just ended: it decides, the launcher goes on
-  end_session,   // at the launcher's own prompts: it ends at once
+  not_ours,     // the next handler, in the end the system's, acts on it
+  programs,     // a program runs, or has just ended: it decides, the launcher goes on
+  end_session,  // at the launcher's own prompts: it ends at once
 };
 
 // Ctrl-C and Ctrl-Break alike are the running program's, and still are for

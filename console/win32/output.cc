@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "text/text.h"
 #include "console/win32/platform.h"
 #include "console/win32/system_error_text.h"
+#include "text/text.h"
 
 namespace korvante {
 
@@ -57,8 +57,8 @@ std::optional<std::string> failure;
 
 void note_failure() {
   if (failure) return;
-  failure = output.handle == nullptr ? std::string("no hay salida estándar")
-                                     : platform::spanish_error_text(GetLastError());
+  failure =
+      output.handle == nullptr ? std::string("no hay salida estándar") : platform::spanish_error_text(GetLastError());
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ bool ends_in_startable_extension(std::string_view name) {
                      [&](std::string_view extension) { return ends_with_ignoring_case(name, extension); });
 }
 
-bool is_batch_file(std::string_view path) { return ends_with_ignoring_case(path, ".BAT") || ends_with_ignoring_case(path, ".CMD"); }
+bool is_batch_file(std::string_view path) {
+  return ends_with_ignoring_case(path, ".BAT") || ends_with_ignoring_case(path, ".CMD");
+}
 
 std::string joined(std::string_view folder, std::string_view name) {
   std::string path(folder);

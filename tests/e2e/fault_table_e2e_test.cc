@@ -16,13 +16,13 @@ namespace {
 
 struct FaultCase {
   std::string name;
-  std::string typed;                          // piped in, then the input ends
+  std::string typed;                                // piped in, then the input ends
   std::map<std::string, std::string> scripts = {};  // program word -> shell body ("" removes the program)
-  Records records = {};                       // "{tag}", "{data}", "{root}", "{base}" stand for this run's values
-  std::vector<std::string> on_screen = {};    // each on the final screen, with those stand-ins
+  Records records = {};                             // "{tag}", "{data}", "{root}", "{base}" stand for this run's values
+  std::vector<std::string> on_screen = {};          // each on the final screen, with those stand-ins
   std::vector<std::string> not_on_screen = {};
-  std::string prepare = {};                   // a shell command run before the launcher starts
-  std::string marks = {};                     // what the scripts leave in {base}/marks, when given
+  std::string prepare = {};  // a shell command run before the launcher starts
+  std::string marks = {};    // what the scripts leave in {base}/marks, when given
   int rows = 25, cols = 80;
   bool exec_fails = false;  // valgrind dies of an exec that fails, and cannot run the row
 };
@@ -59,22 +59,22 @@ TEST_P(FaultTable, EndsWithStatusZeroHavingRunWhatWasChosen) {
 const std::string long_line(100000, 'x');
 
 // An AEDAT that leaves `what` in the information file's place.
-std::map<std::string, std::string> aedat_leaves(const std::string& command) {
-  return {{"AEDAT", command}};
-}
+std::map<std::string, std::string> aedat_leaves(const std::string& command) { return {{"AEDAT", command}}; }
 
 Records analysis_records(const std::string& name) {
   const std::string rse = name + ".rse";
-  return {{"aemat", "{tag}", "{data}", name + ".dte", rse},    {"aegraf", "{tag}", "{data}", "ae.mdd", rse},
-          {"aeproy", "{tag}", "{data}", "ae.mdd", rse},        {"aegraf", "{tag}", "{data}", "ae.mdi", rse},
-          {"aeproy", "{tag}", "{data}", "ae.mdi", rse},        {"aegraf", "{tag}", "{data}", "ae.mm", rse}};
+  return {{"aemat", "{tag}", "{data}", name + ".dte", rse}, {"aegraf", "{tag}", "{data}", "ae.mdd", rse},
+          {"aeproy", "{tag}", "{data}", "ae.mdd", rse},     {"aegraf", "{tag}", "{data}", "ae.mdi", rse},
+          {"aeproy", "{tag}", "{data}", "ae.mdi", rse},     {"aegraf", "{tag}", "{data}", "ae.mm", rse}};
 }
 
 const Records acob_r = {{"ACOBDAT", "{tag}", "{data}", "R"}, {"ACOBMAT", "{tag}", "{data}", "R.dta", "R.rsa"}};
 const Records abaco = {{"ABACO", "{tag}", "{root}", "{data}"}};
 
 // A script that leaves a mark, then ends by `signal`.
-std::string marks_then_dies_of(const std::string& signal) { return "echo cayendo >> {base}/marks; kill -" + signal + " $$"; }
+std::string marks_then_dies_of(const std::string& signal) {
+  return "echo cayendo >> {base}/marks; kill -" + signal + " $$";
+}
 
 const FaultCase fault_cases[] = {
     // The input ends at each prompt.
@@ -91,116 +91,240 @@ const FaultCase fault_cases[] = {
     {"LongLineAtMenu", "\n" + long_line + "\n1\n", {}, abaco},
     {"LongLineAtPause", long_line + "\n1\n", {}, abaco},
     {"LongRootAskedAgain", "\n4\n" + long_line + "\nR\n", {}, acob_r},
-    {"LongExpertCodeAskedAgain", "\n3\n2\n" + long_line + "\nE\n0\n", {}, {{"SMICEXP", "{tag}", "{data}", "SMICINFO.EST", "E.DTS", "E.RSS", "E.RSP"}}},
+    {"LongExpertCodeAskedAgain",
+     "\n3\n2\n" + long_line + "\nE\n0\n",
+     {},
+     {{"SMICEXP", "{tag}", "{data}", "SMICINFO.EST", "E.DTS", "E.RSS", "E.RSP"}}},
     // A NUL is kept in the line: "1\0ABACO" still holds ABACO, and a root
     // holding one is refused rather than cut into another data set's name.
-    {"NulIsKeptAndRefusedInNames", std::string("\n1\0ABACO\n\n4\nR\0S\nR\n\n3\n2\nex\0pert\nE\n0\n", 35), {},
+    {"NulIsKeptAndRefusedInNames",
+     std::string("\n1\0ABACO\n\n4\nR\0S\nR\n\n3\n2\nex\0pert\nE\n0\n", 35),
+     {},
      {abaco[0], acob_r[0], acob_r[1], {"SMICEXP", "{tag}", "{data}", "SMICINFO.EST", "E.DTS", "E.RSS", "E.RSP"}}},
-    {"InvalidUtf8Root", "\n5\n\xff\xfe\xc3\n", {}, {{"IGODAT", "{tag}", "{data}", "\xff\xfe\xc3"}, {"IGOCAL", "{tag}", "{data}", "\xff\xfe\xc3.dti", "\xff\xfe\xc3.rsi", "\xff\xfe\xc3.tmp"}, {"IGOGRA", "{tag}", "{data}", "\xff\xfe\xc3.tmp", "\xff\xfe\xc3.rgi"}}},
+    {"InvalidUtf8Root",
+     "\n5\n\xff\xfe\xc3\n",
+     {},
+     {{"IGODAT", "{tag}", "{data}", "\xff\xfe\xc3"},
+      {"IGOCAL", "{tag}", "{data}", "\xff\xfe\xc3.dti", "\xff\xfe\xc3.rsi", "\xff\xfe\xc3.tmp"},
+      {"IGOGRA", "{tag}", "{data}", "\xff\xfe\xc3.tmp", "\xff\xfe\xc3.rgi"}}},
     {"SubstituteByteEndsTheInput", "\n1\x1a\n0\n", {}, abaco},
-    {"ShellMetacharactersReachTheProgramVerbatim", "\n4\n;rm|*$(x)'\"\\&>o`\n", {},
-     {{"ACOBDAT", "{tag}", "{data}", ";rm|*$(x)'\"\\&>o`"}, {"ACOBMAT", "{tag}", "{data}", ";rm|*$(x)'\"\\&>o`.dta", ";rm|*$(x)'\"\\&>o`.rsa"}}},
+    {"ShellMetacharactersReachTheProgramVerbatim",
+     "\n4\n;rm|*$(x)'\"\\&>o`\n",
+     {},
+     {{"ACOBDAT", "{tag}", "{data}", ";rm|*$(x)'\"\\&>o`"},
+      {"ACOBMAT", "{tag}", "{data}", ";rm|*$(x)'\"\\&>o`.dta", ";rm|*$(x)'\"\\&>o`.rsa"}}},
     // Names that would split into other words, leave the data folder or
     // reach the terminal raw never reach a program.
     {"RootsThatWouldSplitOrLeaveAreAskedAgain", "\n4\nmi estudio\n../../x\n \nR\n", {}, acob_r},
-    {"RootWithAnEscapeSequenceIsAskedAgain", "\n4\n\x1b]0;x\x07\na\xc2\x9b" "2J\nR\n", {}, acob_r},
-    {"ExpertCodesThatWouldSplitOrLeaveAreAskedAgain", "\n3\n2\na b\n../../x\n\x1b[2J\nE\n0\n", {},
+    {"RootWithAnEscapeSequenceIsAskedAgain",
+     "\n4\n\x1b]0;x\x07\na\xc2\x9b"
+     "2J\nR\n",
+     {},
+     acob_r},
+    {"ExpertCodesThatWouldSplitOrLeaveAreAskedAgain",
+     "\n3\n2\na b\n../../x\n\x1b[2J\nE\n0\n",
+     {},
      {{"SMICEXP", "{tag}", "{data}", "SMICINFO.EST", "E.DTS", "E.RSS", "E.RSP"}}},
     // Programs that are missing or cannot start: named, the sequence goes
     // on, and no result is claimed.
-    {"MissingProgramInASequence", "\n4\nR\n", {{"ACOBMAT", ""}}, {acob_r[0]},
-     {"ACOBMAT: no se encuentra el programa"}, {"Archivo de resultados"}},
-    {"MissingFirstProgramOfASequence", "\n5\nR\n", {{"IGODAT", ""}},
+    {"MissingProgramInASequence",
+     "\n4\nR\n",
+     {{"ACOBMAT", ""}},
+     {acob_r[0]},
+     {"ACOBMAT: no se encuentra el programa"},
+     {"Archivo de resultados"}},
+    {"MissingFirstProgramOfASequence",
+     "\n5\nR\n",
+     {{"IGODAT", ""}},
      {{"IGOCAL", "{tag}", "{data}", "R.dti", "R.rsi", "R.tmp"}, {"IGOGRA", "{tag}", "{data}", "R.tmp", "R.rgi"}},
-     {"IGODAT: no se encuentra el programa"}, {"Archivo de resultados", "Archivo de graficos"}},
+     {"IGODAT: no se encuentra el programa"},
+     {"Archivo de resultados", "Archivo de graficos"}},
     // Programs that ran and wrote nothing: the file is named, and said not
     // to be there; for IGO and DELFI what the program said stays in view.
-    {"ResultNeverWritten", "\n4\nR\n", {{"ACOBMAT", "echo 'ACOBMAT: faltan los datos'; exit 1"}}, {acob_r[0]},
+    {"ResultNeverWritten",
+     "\n4\nR\n",
+     {{"ACOBMAT", "echo 'ACOBMAT: faltan los datos'; exit 1"}},
+     {acob_r[0]},
      {"Archivo de resultados : {data}R.rsa (no se ha escrito)", "ACOBMAT: faltan los datos"}},
-    {"GraphicsNeverWritten", "\n5\nR\n", {{"IGOGRA", "echo 'IGOGRA: sin datos'; exit 3"}},
+    {"GraphicsNeverWritten",
+     "\n5\nR\n",
+     {{"IGOGRA", "echo 'IGOGRA: sin datos'; exit 3"}},
      {{"IGODAT", "{tag}", "{data}", "R"}, {"IGOCAL", "{tag}", "{data}", "R.dti", "R.rsi", "R.tmp"}},
-     {"IGOGRA: sin datos", "Archivo de resultados : {data}R.rsi", "Archivo de graficos   : {data}R.rgi (no se ha escrito)"},
+     {"IGOGRA: sin datos", "Archivo de resultados : {data}R.rsi",
+      "Archivo de graficos   : {data}R.rgi (no se ha escrito)"},
      {"R.rsi (no se ha escrito)"}},
-    {"DelphiResultNeverWritten", "\n6\nR\n", {{"DELFICV", "echo 'DELFICV: error'"}},
+    {"DelphiResultNeverWritten",
+     "\n6\nR\n",
+     {{"DELFICV", "echo 'DELFICV: error'"}},
      {{"DELFIDAT", "{tag}", "{data}R.ddf"}},
      {"DELFICV: error", "Archivo de datos     : {data}R.ddf", "Archivo de reultados : {data}R.rdf (no se ha escrito)"}},
     // A file that lay there before and that no program rewrote is not this
     // run's result: named where it lies, and said to be the one from before.
-    {"OldResultInAnotherCaseNotRewritten", "\n4\nACT\n", {{"ACOBMAT", "exit 0"}}, {{"ACOBDAT", "{tag}", "{data}", "ACT"}},
-     {"Archivo de resultados : {data}act.rsa (es el de antes: no se ha vuelto a escribir)"}, {},
+    {"OldResultInAnotherCaseNotRewritten",
+     "\n4\nACT\n",
+     {{"ACOBMAT", "exit 0"}},
+     {{"ACOBDAT", "{tag}", "{data}", "ACT"}},
+     {"Archivo de resultados : {data}act.rsa (es el de antes: no se ha vuelto a escribir)"},
+     {},
      "printf 'otro\\n' > {data}act.rsa && touch -d '1 hour ago' {data}act.rsa"},
-    {"OldImportanceResultsNotRewritten", "\n5\nI1\n", {{"IGOCAL", "echo 'IGOCAL: nada que hacer'"}, {"IGOGRA", "exit 0"}},
+    {"OldImportanceResultsNotRewritten",
+     "\n5\nI1\n",
+     {{"IGOCAL", "echo 'IGOCAL: nada que hacer'"}, {"IGOGRA", "exit 0"}},
      {{"IGODAT", "{tag}", "{data}", "I1"}},
      {"IGOCAL: nada que hacer", "Archivo de resultados : {data}i1.rsi (es el de antes: no se ha vuelto a escribir)",
       "Archivo de graficos   : {data}I1.RGI (es el de antes: no se ha vuelto a escribir)"},
-     {}, "printf 'viejo\\n' > {data}i1.rsi && printf 'viejo\\n' > {data}I1.RGI"},
-    {"OldResultRewritten", "\n4\nA1\n", {}, {{"ACOBDAT", "{tag}", "{data}", "A1"}, {"ACOBMAT", "{tag}", "{data}", "A1.dta", "A1.rsa"}},
-     {"Archivo de resultados : {data}A1.rsa"}, {"es el de antes", "no se ha escrito"},
+     {},
+     "printf 'viejo\\n' > {data}i1.rsi && printf 'viejo\\n' > {data}I1.RGI"},
+    {"OldResultRewritten",
+     "\n4\nA1\n",
+     {},
+     {{"ACOBDAT", "{tag}", "{data}", "A1"}, {"ACOBMAT", "{tag}", "{data}", "A1.dta", "A1.rsa"}},
+     {"Archivo de resultados : {data}A1.rsa"},
+     {"es el de antes", "no se ha escrito"},
      "printf 'viejo\\n' > {data}A1.rsa && touch -d '1 hour ago' {data}A1.rsa"},
     // aemat renames the study to OTRO; every program wrote EST1.rse, none OTRO.rse.
-    {"RenamedStudyWithAnOldResult", "\n2\nEST1\n",
+    {"RenamedStudyWithAnOldResult",
+     "\n2\nEST1\n",
      {{"aemat", "printf 'OTRO\\n' > \"$2aeinfo.tmp\"; : > \"$2$4\""}},
-     {{"AEDAT", "{tag}", "{data}", "aeinfo.tmp", "dte"}, analysis_records("EST1")[1], analysis_records("EST1")[2],
-      analysis_records("EST1")[3], analysis_records("EST1")[4], analysis_records("EST1")[5]},
-     {"Archivo de resultados : {data}OTRO.rse (es el de antes: no se ha vuelto a escribir)"}, {},
+     {{"AEDAT", "{tag}", "{data}", "aeinfo.tmp", "dte"},
+      analysis_records("EST1")[1],
+      analysis_records("EST1")[2],
+      analysis_records("EST1")[3],
+      analysis_records("EST1")[4],
+      analysis_records("EST1")[5]},
+     {"Archivo de resultados : {data}OTRO.rse (es el de antes: no se ha vuelto a escribir)"},
+     {},
      "printf 'viejo\\n' > {data}OTRO.rse && touch -d '1 hour ago' {data}OTRO.rse"},
     // A result file the user cannot read was written all the same: the
     // screen is cleared for it as for any.
-    {"UnreadableResultIsWritten", "\n5\nR\n",
+    {"UnreadableResultIsWritten",
+     "\n5\nR\n",
      {{"IGOGRA", "echo 'IGOGRA: escrito'; : > \"$2$4\"; chmod 000 \"$2$4\""}},
      {{"IGODAT", "{tag}", "{data}", "R"}, {"IGOCAL", "{tag}", "{data}", "R.dti", "R.rsi", "R.tmp"}},
      {"Archivo de resultados : {data}R.rsi", "Archivo de graficos   : {data}R.rgi"},
      {"IGOGRA: escrito", "no se ha escrito"}},
     // The analysis runs only on a study name AEDAT left in this run.
-    {"AedatKilledAnalysesNoEarlierStudy", "\n2\n\n", {{"AEDAT", marks_then_dies_of("SEGV")}}, {},
+    {"AedatKilledAnalysesNoEarlierStudy",
+     "\n2\n\n",
+     {{"AEDAT", marks_then_dies_of("SEGV")}},
+     {},
      {"AEDAT: terminó por la señal 11", "AEDAT no ha dejado esta vez un nombre de estudio en <{data}aeinfo.tmp>"},
-     {"Archivo de resultados"}, "printf 'VIEJO\\n' > {data}aeinfo.tmp", "cayendo\n"},
-    {"AedatWritingNothingAnalysesNoEarlierStudy", "\n2\n\n", aedat_leaves("exit 0"), {},
-     {"AEDAT no ha dejado esta vez un nombre de estudio en <{data}aeinfo.tmp>"}, {"Archivo de resultados", "AEINFO"},
+     {"Archivo de resultados"},
+     "printf 'VIEJO\\n' > {data}aeinfo.tmp",
+     "cayendo\n"},
+    {"AedatWritingNothingAnalysesNoEarlierStudy",
+     "\n2\n\n",
+     aedat_leaves("exit 0"),
+     {},
+     {"AEDAT no ha dejado esta vez un nombre de estudio en <{data}aeinfo.tmp>"},
+     {"Archivo de resultados", "AEINFO"},
      "printf 'VIEJO\\n' > {data}AEINFO.TMP"},
     // A Delphi data set found under another case is the existing one.
-    {"DelphiDataSetInUpperCaseIsTheExistingOne", "\n6\nP1\n", {}, {{"DELFICV", "{tag}", "{data}P1.DDF", "{data}P1.rdf"}},
-     {"Archivo de datos     : {data}P1.DDF", "Archivo de reultados : {data}P1.rdf"}, {}, "printf 'datos\\n' > {data}P1.DDF"},
-    {"DelfidatWritingUpperCaseIsRunOnce", "\n6\nP1\n\n6\nP1\n", {{"DELFIDAT", ": > \"${2%.ddf}.DDF\""}},
+    {"DelphiDataSetInUpperCaseIsTheExistingOne",
+     "\n6\nP1\n",
+     {},
+     {{"DELFICV", "{tag}", "{data}P1.DDF", "{data}P1.rdf"}},
+     {"Archivo de datos     : {data}P1.DDF", "Archivo de reultados : {data}P1.rdf"},
+     {},
+     "printf 'datos\\n' > {data}P1.DDF"},
+    {"DelfidatWritingUpperCaseIsRunOnce",
+     "\n6\nP1\n\n6\nP1\n",
+     {{"DELFIDAT", ": > \"${2%.ddf}.DDF\""}},
      {{"DELFICV", "{tag}", "{data}P1.DDF", "{data}P1.rdf"}, {"DELFICV", "{tag}", "{data}P1.DDF", "{data}P1.rdf"}},
      {"Archivo de datos     : {data}P1.DDF"}},
     {"MissingAbaco", "\n1\n", {{"ABACO", ""}}, {}, {"ABACO: no se encuentra el programa"}},
     {"MissingDocumentation", "\n10\n", {{"DOC", ""}}, {}, {"DOC: no se encuentra el programa"}},
-    {"ProgramWithoutTheRightToRun", "\n1\n", {}, {}, {"ABACO: no se puede iniciar: {root}ABACO no tiene permiso de"},
-     {}, "rm {root}ABACO && printf '#!/bin/sh\\n' > {root}ABACO"},
-    {"ProgramWithoutItsInterpreter", "\n1\n", {{"ABACO", ""}}, {},
-     {"ABACO: no se puede iniciar: falta el intérprete o el cargador que pide"}, {},
-     "printf '#!/no/existe/sh\\n' > {root}ABACO && chmod +x {root}ABACO", "", 25, 80, true},
-    {"FolderNamedLikeAProgram", "\n1\n", {{"ABACO", ""}}, {}, {"ABACO: no se puede iniciar: {root}ABACO es una carpeta"},
-     {}, "mkdir {root}ABACO"},
-    {"ProgramKilledBySignal", "\n1\n\n1\n", {{"ABACO", marks_then_dies_of("SEGV")}}, {},
-     {"ABACO: terminó por la señal 11"}, {}, "", "cayendo\ncayendo\n"},
-    {"ProgramKilledInASequence", "\n6\nR\n",
+    {"ProgramWithoutTheRightToRun",
+     "\n1\n",
+     {},
+     {},
+     {"ABACO: no se puede iniciar: {root}ABACO no tiene permiso de"},
+     {},
+     "rm {root}ABACO && printf '#!/bin/sh\\n' > {root}ABACO"},
+    {"ProgramWithoutItsInterpreter",
+     "\n1\n",
+     {{"ABACO", ""}},
+     {},
+     {"ABACO: no se puede iniciar: falta el intérprete o el cargador que pide"},
+     {},
+     "printf '#!/no/existe/sh\\n' > {root}ABACO && chmod +x {root}ABACO",
+     "",
+     25,
+     80,
+     true},
+    {"FolderNamedLikeAProgram",
+     "\n1\n",
+     {{"ABACO", ""}},
+     {},
+     {"ABACO: no se puede iniciar: {root}ABACO es una carpeta"},
+     {},
+     "mkdir {root}ABACO"},
+    {"ProgramKilledBySignal",
+     "\n1\n\n1\n",
+     {{"ABACO", marks_then_dies_of("SEGV")}},
+     {},
+     {"ABACO: terminó por la señal 11"},
+     {},
+     "",
+     "cayendo\ncayendo\n"},
+    {"ProgramKilledInASequence",
+     "\n6\nR\n",
      {{"DELFIDAT", marks_then_dies_of("SEGV")}},
      {{"DELFICV", "{tag}", "{data}R.ddf", "{data}R.rdf"}},
-     {"DELFIDAT: terminó por la señal 11"}, {"Archivo de datos", "Archivo de reultados"}, "", "cayendo\n"},
+     {"DELFIDAT: terminó por la señal 11"},
+     {"Archivo de datos", "Archivo de reultados"},
+     "",
+     "cayendo\n"},
     // Odd information files: never a hang, never a crash, never a name
     // that cannot be a file name.
-    {"InformationFileIsAFifo", "\n2\n\n", aedat_leaves("mkfifo \"$2aeinfo.tmp\""), {},
+    {"InformationFileIsAFifo",
+     "\n2\n\n",
+     aedat_leaves("mkfifo \"$2aeinfo.tmp\""),
+     {},
      {"No se puede leer <{data}aeinfo.tmp>: no es un archivo normal (es una FIFO, un dispositivo o un socket)"},
      {"No encuentro"}},
-    {"InformationFileIsAFolder", "\n2\n\n", aedat_leaves("mkdir \"$2aeinfo.tmp\""), {},
-     {"No se puede leer <{data}aeinfo.tmp>: es una carpeta"}, {"No encuentro"}},
+    {"InformationFileIsAFolder",
+     "\n2\n\n",
+     aedat_leaves("mkdir \"$2aeinfo.tmp\""),
+     {},
+     {"No se puede leer <{data}aeinfo.tmp>: es una carpeta"},
+     {"No encuentro"}},
     // The empty file AEDAT left is named, not an old one in another case.
-    {"EmptyInformationFileBesideAnOldOne", "\n2\n\n", aedat_leaves(": > \"$2$3\""), {},
-     {"El archivo <{data}aeinfo.tmp> está vacío"}, {"No encuentro", "VIEJO"}, "printf 'VIEJO\\n' > {data}AEINFO.TMP"},
-    {"NulInTheStudyName", "\n2\n\n", aedat_leaves("printf 'EST\\000X\\n' > \"$2$3\""), {},
+    {"EmptyInformationFileBesideAnOldOne",
+     "\n2\n\n",
+     aedat_leaves(": > \"$2$3\""),
+     {},
+     {"El archivo <{data}aeinfo.tmp> está vacío"},
+     {"No encuentro", "VIEJO"},
+     "printf 'VIEJO\\n' > {data}AEINFO.TMP"},
+    {"NulInTheStudyName",
+     "\n2\n\n",
+     aedat_leaves("printf 'EST\\000X\\n' > \"$2$3\""),
+     {},
      {"Nombre de estudio no válido en <{data}aeinfo.tmp>: «EST\\x00X» contiene un carácter de control"}},
-    {"InformationFileIsBinary", "\n2\n\n", aedat_leaves("printf '\\001\\377BIN\\000zz\\n' > \"$2AEINFO.TMP\""), {},
+    {"InformationFileIsBinary",
+     "\n2\n\n",
+     aedat_leaves("printf '\\001\\377BIN\\000zz\\n' > \"$2AEINFO.TMP\""),
+     {},
      {"Nombre de estudio no válido en <{data}AEINFO.TMP>: «\\x01"}},
-    {"InformationFileOfOneGibibyte", "\n2\n\n", aedat_leaves("truncate -s 1G \"$2aeinfo.tmp\""), {},
+    {"InformationFileOfOneGibibyte",
+     "\n2\n\n",
+     aedat_leaves("truncate -s 1G \"$2aeinfo.tmp\""),
+     {},
      {"Nombre de estudio no válido en <{data}aeinfo.tmp>: «\\x00\\x00\\x00"}},
     // Read no further than a study name needs, and refused: its first 49
     // characters would name another study.
-    {"InformationFileWithoutLineEnd", "\n2\n\n", aedat_leaves("head -c 3000000 /dev/zero | tr '\\0' 'n' > \"$2aeinfo.tmp\""),
-     {}, {"Nombre de estudio no válido en <{data}aeinfo.tmp>: «" + std::string(49, 'n') + "…» tiene más de 49 caracteres"}},
-    {"StaleInformationFileInAnotherCase", "\n2\n", aedat_leaves("printf 'NUEVO\\n' > \"$2$3\""),
-     analysis_records("NUEVO"), {"Archivo de resultados : {data}NUEVO.rse"}, {"VIEJO"},
+    {"InformationFileWithoutLineEnd",
+     "\n2\n\n",
+     aedat_leaves("head -c 3000000 /dev/zero | tr '\\0' 'n' > \"$2aeinfo.tmp\""),
+     {},
+     {"Nombre de estudio no válido en <{data}aeinfo.tmp>: «" + std::string(49, 'n') + "…» tiene más de 49 caracteres"}},
+    {"StaleInformationFileInAnotherCase",
+     "\n2\n",
+     aedat_leaves("printf 'NUEVO\\n' > \"$2$3\""),
+     analysis_records("NUEVO"),
+     {"Archivo de resultados : {data}NUEVO.rse"},
+     {"VIEJO"},
      "printf 'VIEJO\\n' > {data}AEINFO.TMP"},
     // Odd terminals.
     {"TinyTerminal", "\n1\n\n0\n", {}, abaco, {}, {}, "", "", 10, 20},
@@ -323,8 +447,8 @@ TEST_F(LauncherTest, ProgramsSeeOnlyTheirThreeStandardStreams) {
       EXPECT_TRUE(close_on_exec) << "the launcher's descriptor " << fd << " would reach a program";
     }
   }
-  std::ifstream children("/proc/" + std::to_string(terminal->pid()) + "/task/" +
-                         std::to_string(terminal->pid()) + "/children");
+  std::ifstream children("/proc/" + std::to_string(terminal->pid()) + "/task/" + std::to_string(terminal->pid()) +
+                         "/children");
   pid_t program = 0;
   ASSERT_TRUE(children >> program);
   std::vector<int> program_fds;

@@ -12,14 +12,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "launcher/launch_tag.h"
 #include "stand_in/program_words.h"
@@ -50,7 +50,6 @@ inline std::string path_of(const fs::path& path) {
   std::replace(windows.begin(), windows.end(), '/', '\\');
   return windows;
 }
-
 
 class LauncherTest : public ::testing::Test {
  protected:
@@ -102,9 +101,11 @@ class LauncherTest : public ::testing::Test {
     if (under_valgrind()) {
       // A launcher ended by a signal dies with its buffers still in hand:
       // that is no leak, so such a test checks the memory accesses only.
-      o.argv = {"/usr/bin/valgrind", "-q",
+      o.argv = {"/usr/bin/valgrind",
+                "-q",
                 leaks_matter ? "--leak-check=full" : "--leak-check=no",
-                "--show-leak-kinds=definite,indirect", "--errors-for-leak-kinds=definite,indirect",
+                "--show-leak-kinds=definite,indirect",
+                "--errors-for-leak-kinds=definite,indirect",
                 std::string("--log-file=") + std::getenv("KORVANTE_E2E_VALGRIND") + "/%p.log",
                 KORVANTE_BIN};
     }
@@ -139,8 +140,7 @@ class LauncherTest : public ::testing::Test {
 
   // Waits for `text` on the screen, then for the output to go quiet.
   void expect_screen_with(const std::string& text) {
-    ASSERT_TRUE(terminal->wait_for_text(text)) << "waiting for \"" << text << "\" on\n"
-                                               << terminal->screen_text();
+    ASSERT_TRUE(terminal->wait_for_text(text)) << "waiting for \"" << text << "\" on\n" << terminal->screen_text();
     terminal->settle();
   }
 
@@ -197,8 +197,7 @@ class LauncherTest : public ::testing::Test {
   }
 
   void expect_golden(const std::string& name) {
-    const std::string diff =
-        ::e2e::compare_with_golden(std::string(KORVANTE_GOLDEN_DIR) + "/" + name, masked_screen());
+    const std::string diff = ::e2e::compare_with_golden(std::string(KORVANTE_GOLDEN_DIR) + "/" + name, masked_screen());
     EXPECT_EQ(diff, "") << name;
   }
 

@@ -77,9 +77,10 @@ TEST_F(LauncherTest, AnUnusableSuiteFolderIsShownAndTheMenuStillWorks) {
   for (const auto& [name, reason] : cases) {
     start(options_with_home((base / name).string()));
     expect_pause();
-    EXPECT_TRUE(on_screen("La carpeta de la suite <" + (base / name).string() + "> " + reason +
-                          "; la elige KORVANTE_HOME."))
-        << "on the first screen, with the pause prompt:\n" << terminal->screen_text();
+    EXPECT_TRUE(
+        on_screen("La carpeta de la suite <" + (base / name).string() + "> " + reason + "; la elige KORVANTE_HOME."))
+        << "on the first screen, with the pause prompt:\n"
+        << terminal->screen_text();
     terminal->type("\r1\r");
     expect_pause();
     EXPECT_TRUE(on_screen("ABACO: no se encuentra el programa")) << terminal->screen_text();
@@ -115,7 +116,8 @@ TEST_F(LauncherTest, ADumbTerminalGetsTheTextsWithoutEscapeSequences) {
   expect_exit_status(0);
   const std::string output = terminal->raw_output();
   EXPECT_EQ(output.find('\x1b'), std::string::npos);
-  for (const std::string& text : {std::string("METODOS DE KORVANTERIA"), std::string("Documentación sobre los programas")}) {
+  for (const std::string& text :
+       {std::string("METODOS DE KORVANTERIA"), std::string("Documentación sobre los programas")}) {
     EXPECT_NE(output.find(text), std::string::npos) << text;
   }
   EXPECT_EQ(records(), (Records{{"ABACO", tag, root_slash(), data()}}));

@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
-#include <vterm.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -20,6 +19,8 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include <vterm.h>
 
 namespace e2e {
 namespace {
@@ -92,8 +93,7 @@ ssize_t write_without_sigpipe(int fd, const char* data, size_t len) {
   int err = errno;
   if (n < 0 && err == EPIPE && !was_pending) {
     const timespec zero{0, 0};
-    while (sigtimedwait(&pipe_set, nullptr, &zero) < 0 && errno == EINTR) {
-    }
+    while (sigtimedwait(&pipe_set, nullptr, &zero) < 0 && errno == EINTR) {}
   }
   pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
   errno = err;
@@ -137,8 +137,7 @@ Pipe make_pipe(const char* what) {
 
 void reap(pid_t pid) {
   int status;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
 }
 
 void set_window_size(int fd, int rows, int cols) {
@@ -149,8 +148,9 @@ void set_window_size(int fd, int rows, int cols) {
 }
 
 void check_size(int rows, int cols) {
-  if (rows <= 0 || cols <= 0 || rows > USHRT_MAX || cols > USHRT_MAX)
+  if (rows <= 0 || cols <= 0 || rows > USHRT_MAX || cols > USHRT_MAX) {
     throw std::invalid_argument("PtyTerminal: bad terminal size");
+  }
 }
 
 struct Pty {
@@ -163,10 +163,9 @@ Pty open_pty() {
   if (::grantpt(pty.master.get()) < 0) throw_errno("grantpt");
   if (::unlockpt(pty.master.get()) < 0) throw_errno("unlockpt");
   char slave_name[128];
-  if (int err = ::ptsname_r(pty.master.get(), slave_name, sizeof slave_name); err != 0)
-    throw_errno("ptsname_r", err);
-  pty.slave = above_stdio(::open(slave_name, O_RDWR | O_NOCTTY | O_CLOEXEC),
-                          (std::string("open(") + slave_name + ")").c_str());
+  if (int err = ::ptsname_r(pty.master.get(), slave_name, sizeof slave_name); err != 0) throw_errno("ptsname_r", err);
+  pty.slave =
+      above_stdio(::open(slave_name, O_RDWR | O_NOCTTY | O_CLOEXEC), (std::string("open(") + slave_name + ")").c_str());
   return pty;
 }
 
@@ -194,9 +193,8 @@ UniqueFd open_stdout(const LaunchOptions& options) {
   // The read end closes as the pipe goes out of scope: every write fails.
   if (options.stdout_closed_pipe) return make_pipe("pipe2(stdout)").write_end;
   if (options.stdout_file.empty()) return UniqueFd();
-  return above_stdio(
-      ::open(options.stdout_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644),
-      ("open(" + options.stdout_file + ")").c_str());
+  return above_stdio(::open(options.stdout_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644),
+                     ("open(" + options.stdout_file + ")").c_str());
 }
 
 Redirections redirections(const LaunchOptions& options) {
@@ -215,8 +213,7 @@ Redirections redirections(const LaunchOptions& options) {
 class ExecArguments {
  public:
   explicit ExecArguments(const LaunchOptions& options)
-      : argv_(options.argv), env_(options.env),
-        cwd_(options.cwd.empty() ? nullptr : options.cwd.c_str()) {
+      : argv_(options.argv), env_(options.env), cwd_(options.cwd.empty() ? nullptr : options.cwd.c_str()) {
     for (auto& a : argv_) argv_pointers_.push_back(a.data());
     argv_pointers_.push_back(nullptr);
     for (auto& e : env_) env_pointers_.push_back(e.data());
@@ -270,8 +267,7 @@ const char* step_name(ChildStep step) {
 }
 
 // Runs in the forked child: only async-signal-safe calls, no allocation.
-[[noreturn]] void child_main(int slave, int stdin_fd, int stdout_fd, int report_fd,
-                             const ExecArguments& args) {
+[[noreturn]] void child_main(int slave, int stdin_fd, int stdout_fd, int report_fd, const ExecArguments& args) {
   auto fail = [report_fd](ChildStep step) {
     ChildFailure f{step, errno};
     ssize_t ignored = ::write(report_fd, &f, sizeof f);
@@ -330,8 +326,8 @@ ExecReport read_exec_report(int report_fd) {
       report.timed_out = true;
       break;
     }
-    ssize_t n = ::read(report_fd, reinterpret_cast<char*>(&report.failure) + report.got,
-                       sizeof report.failure - report.got);
+    ssize_t n =
+        ::read(report_fd, reinterpret_cast<char*>(&report.failure) + report.got, sizeof report.failure - report.got);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     report.got += static_cast<size_t>(n);
@@ -341,8 +337,7 @@ ExecReport read_exec_report(int report_fd) {
 
 [[noreturn]] void throw_exec_failure(const ExecReport& report, const LaunchOptions& options) {
   if (report.timed_out) throw std::runtime_error("PtyTerminal: child did not reach execve in time");
-  if (report.got < sizeof report.failure)
-    throw std::runtime_error("PtyTerminal: child failed before execve");
+  if (report.got < sizeof report.failure) throw std::runtime_error("PtyTerminal: child failed before execve");
   std::string call = step_name(report.failure.step);
   if (report.failure.step == ChildStep::execve) call += "(" + options.argv[0] + ")";
   if (report.failure.step == ChildStep::chdir) call += "(" + options.cwd + ")";
@@ -407,8 +402,9 @@ std::vector<std::string> basic_env() {
 }
 
 PtyTerminal::PtyTerminal(const LaunchOptions& options) : rows_(options.rows), cols_(options.cols) {
-  if (options.argv.empty() || options.argv[0].empty())
+  if (options.argv.empty() || options.argv[0].empty()) {
     throw std::invalid_argument("PtyTerminal: argv must name a program");
+  }
   check_size(rows_, cols_);
 
   // The emulator is set up before forking so that a failure here leaves no child behind.
@@ -523,8 +519,9 @@ void PtyTerminal::write_all(int fd, std::string_view bytes, const char* what) {
     }
     if (n < 0 && errno == EINTR) continue;
     if (!(n < 0 && errno == EAGAIN)) throw_errno(what);
-    if (Clock::now() >= deadline) throw std::runtime_error(std::string("PtyTerminal: ") + what +
-                                                           ": input not consumed in time");
+    if (Clock::now() >= deadline) {
+      throw std::runtime_error(std::string("PtyTerminal: ") + what + ": input not consumed in time");
+    }
     // The program may be blocked writing its output; draining it lets it read our input.
     pollfd pfds[2] = {{fd, POLLOUT, 0}, {master_, POLLIN, 0}};
     nfds_t count = (fd == master_ || eof_) ? 1 : 2;
@@ -595,8 +592,7 @@ std::string PtyTerminal::row_text(int row) const {
     if (cell.chars[0] == 0) {
       out += ' ';
     } else if (cell.chars[0] != UINT32_MAX) {  // UINT32_MAX: right half of a wide character
-      for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i)
-        append_utf8(out, cell.chars[i]);
+      for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) append_utf8(out, cell.chars[i]);
     }
     col += cell.width > 1 ? cell.width : 1;
   }
@@ -684,8 +680,9 @@ std::vector<std::string> split_rows(const std::string& text) {
 // Columns are counted in characters so they match what the screen shows.
 size_t column_of(const std::string& s, size_t byte) {
   size_t col = 1;
-  for (size_t i = 0; i < byte && i < s.size(); ++i)
+  for (size_t i = 0; i < byte && i < s.size(); ++i) {
     if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) ++col;
+  }
   return col;
 }
 
@@ -707,8 +704,9 @@ std::string describe_differences(const std::string& golden_path, const std::stri
   auto exp_lines = split_rows(expected), act_lines = split_rows(actual);
   diff << "screen differs from golden file " << golden_path
        << " (run with KORVANTE_UPDATE_GOLDEN=1 to accept the actual screen)\n";
-  if (exp_lines.size() != act_lines.size())
+  if (exp_lines.size() != act_lines.size()) {
     diff << "expected " << exp_lines.size() << " rows, actual " << act_lines.size() << " rows\n";
+  }
   size_t n = std::max(exp_lines.size(), act_lines.size());
   for (size_t i = 0; i < n; ++i) {
     const std::string* e = i < exp_lines.size() ? &exp_lines[i] : nullptr;
@@ -718,8 +716,7 @@ std::string describe_differences(const std::string& golden_path, const std::stri
   }
   bool exp_nl = !expected.empty() && expected.back() == '\n';
   bool act_nl = !actual.empty() && actual.back() == '\n';
-  if (exp_nl != act_nl)
-    diff << (act_nl ? "actual" : "expected") << " ends with a newline, the other does not\n";
+  if (exp_nl != act_nl) diff << (act_nl ? "actual" : "expected") << " ends with a newline, the other does not\n";
   return diff.str();
 }
 

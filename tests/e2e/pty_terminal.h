@@ -69,11 +69,9 @@ class PtyTerminal {
   void resize(int rows, int cols);
 
   // Pumps output into the emulator until pred() holds or the timeout passes; returns pred().
-  bool wait_until(const std::function<bool()>& pred,
-                  std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  bool wait_until(const std::function<bool()>& pred, std::chrono::milliseconds timeout = std::chrono::seconds(10));
   // True once `needle` appears anywhere in screen_text() (so it may span rows via '\n').
-  bool wait_for_text(std::string_view needle,
-                     std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  bool wait_for_text(std::string_view needle, std::chrono::milliseconds timeout = std::chrono::seconds(10));
   // Pumps until no output arrived for `quiet` (bounded by `timeout`).
   void settle(std::chrono::milliseconds quiet = std::chrono::milliseconds(150),
               std::chrono::milliseconds timeout = std::chrono::seconds(5));
@@ -105,7 +103,7 @@ class PtyTerminal {
   int master_ = -1;
   int stdin_pipe_ = -1;  // write end, only with Stdin::pipe
   pid_t pid_ = -1;
-  bool eof_ = false;     // the master reported EIO: no slave is open any more
+  bool eof_ = false;  // the master reported EIO: no slave is open any more
   std::optional<Exit> exit_;
   std::string raw_;
   std::string replies_;  // terminal answers (e.g. cursor reports) not yet written back

@@ -2,7 +2,6 @@
 #include "pty_terminal.h"
 
 #include <fcntl.h>
-#include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -14,6 +13,8 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 namespace e2e {
 namespace {
@@ -85,10 +86,10 @@ TEST(PtyTerminal, CursorAddressingEscape) {
 TEST(PtyTerminal, Utf8BoxDrawingAccentsAndWideCharacters) {
   // The first box character is split across two writes, so the emulator must
   // join a UTF-8 sequence that arrives in pieces.
-  PtyTerminal t(shell(
-      "printf '\\342'; sleep 0.2; printf '\\224\\214\\342\\224\\200\\342\\224\\220\\n'; "
-      "printf '\\303\\263 ok\\n'; printf '\\346\\227\\245\\346\\234\\254x\\n'",
-      6, 20));
+  PtyTerminal t(
+      shell("printf '\\342'; sleep 0.2; printf '\\224\\214\\342\\224\\200\\342\\224\\220\\n'; "
+            "printf '\\303\\263 ok\\n'; printf '\\346\\227\\245\\346\\234\\254x\\n'",
+            6, 20));
   ASSERT_TRUE(t.wait_exit().has_value());
   EXPECT_EQ(t.row_text(1), "┌─┐");
   EXPECT_EQ(t.row_text(2), "ó ok");
@@ -98,10 +99,10 @@ TEST(PtyTerminal, Utf8BoxDrawingAccentsAndWideCharacters) {
 }
 
 TEST(PtyTerminal, SmallScreenScrollsAndWraps) {
-  PtyTerminal t(shell(
-      "stty size; i=1; while [ $i -le 14 ]; do echo \"line $i\"; i=$((i+1)); done; "
-      "printf '%035d\\n' 7",
-      10, 30));
+  PtyTerminal t(
+      shell("stty size; i=1; while [ $i -le 14 ]; do echo \"line $i\"; i=$((i+1)); done; "
+            "printf '%035d\\n' 7",
+            10, 30));
   ASSERT_TRUE(t.wait_exit().has_value());
   // 1 size row + 14 lines + a 35-column line that wraps into two rows + the
   // empty row holding the cursor: 18 rows through a 10-row window.
@@ -259,10 +260,10 @@ TEST(PtyTerminal, ChildSeesOnlyStandardDescriptors) {
 
 TEST(PtyTerminal, QueriesAreAnsweredLikeARealTerminal) {
   // Cursor position report: the program asks with ESC[6n and reads ESC[row;colR.
-  PtyTerminal t(shell(
-      "stty raw -echo; printf '\\033[3;7H\\033[6n'; r=$(dd bs=1 count=6 2>/dev/null); "
-      "stty sane; printf '\\r\\nreply:%s\\r\\n' \"${r#?}\"",
-      10, 40));
+  PtyTerminal t(
+      shell("stty raw -echo; printf '\\033[3;7H\\033[6n'; r=$(dd bs=1 count=6 2>/dev/null); "
+            "stty sane; printf '\\r\\nreply:%s\\r\\n' \"${r#?}\"",
+            10, 40));
   ASSERT_TRUE(t.wait_for_text("reply:")) << t.raw_output();
   auto exit = t.wait_exit();
   ASSERT_TRUE(exit.has_value());
@@ -323,9 +324,7 @@ TEST(PtyTerminal, FailingExecThrowsNamingTheCall) {
 TEST(CompareWithGolden, ReportsDifferingRowsAndUpdatesOnRequest) {
   TempDir dir;
   auto golden = (dir.path() / "screen.txt").string();
-  {
-    std::ofstream(golden) << "Menú principal\nopción 1\nopción 2\n";
-  }
+  { std::ofstream(golden) << "Menú principal\nopción 1\nopción 2\n"; }
   unsetenv("KORVANTE_UPDATE_GOLDEN");
   EXPECT_EQ(compare_with_golden(golden, "Menú principal\nopción 1\nopción 2\n"), "");
 
@@ -342,8 +341,7 @@ TEST(CompareWithGolden, ReportsDifferingRowsAndUpdatesOnRequest) {
   EXPECT_NE(longer.find("row 4"), std::string::npos) << longer;
   EXPECT_NE(longer.find("(no row)"), std::string::npos) << longer;
 
-  EXPECT_NE(compare_with_golden((dir.path() / "missing.txt").string(), actual).find("missing"),
-            std::string::npos);
+  EXPECT_NE(compare_with_golden((dir.path() / "missing.txt").string(), actual).find("missing"), std::string::npos);
 
   setenv("KORVANTE_UPDATE_GOLDEN", "1", 1);
   std::string updated = compare_with_golden(golden, actual);

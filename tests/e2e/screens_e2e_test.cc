@@ -59,8 +59,7 @@ TEST_F(LauncherTest, ActorsObjectivesRunsAndShowsItsResultOverTheLastScreen) {
   terminal->type("ENC1\r");
   expect_pause();
   expect_golden("acob_result_80x25.txt");
-  EXPECT_EQ(records(), (Records{{"ACOBDAT", tag, data(), "ENC1"},
-                                {"ACOBMAT", tag, data(), "ENC1.dta", "ENC1.rsa"}}));
+  EXPECT_EQ(records(), (Records{{"ACOBDAT", tag, data(), "ENC1"}, {"ACOBMAT", tag, data(), "ENC1.dta", "ENC1.rsa"}}));
   EXPECT_TRUE(fs::exists(root / "DATOS" / "ENC1.rsa"));
 }
 
@@ -71,7 +70,8 @@ TEST_F(LauncherTest, RefusedRootIsAskedForAgainOnACleanScreen) {
   expect_screen_with("(digite solo la raiz) :");
   // Each refused in turn: a ".", too long, two words, out of the data
   // folder; the last one's reason stands above the prompt.
-  for (const std::string& refused : {std::string("ENC1.dta"), std::string(20, 'x'), std::string("mi estudio"), std::string("../x")}) {
+  for (const std::string& refused :
+       {std::string("ENC1.dta"), std::string(20, 'x'), std::string("mi estudio"), std::string("../x")}) {
     terminal->type(refused + "\r");
     terminal->settle();
   }
@@ -102,8 +102,12 @@ TEST_F(LauncherTest, EachRefusedRootSaysWhyAboveThePromptAskedAgain) {
       {"mi estudio", "Nombre no válido: «mi estudio» contiene un blanco"},
       {"a/b", "Nombre no válido: «a/b» contiene una barra (/)"},
       {std::string(25, 'r'), "Nombre no válido: «" + std::string(19, 'r') + "…» tiene más de 19 caracteres"},
-      {"a\xc2\xa0" "b", "Nombre no válido: «a\\u00A0b» contiene un blanco"},
-      {"E\xe2\x80\x8b" "1", "Nombre no válido: «E\\u200B1» contiene un carácter invisible"},
+      {"a\xc2\xa0"
+       "b",
+       "Nombre no válido: «a\\u00A0b» contiene un blanco"},
+      {"E\xe2\x80\x8b"
+       "1",
+       "Nombre no válido: «E\\u200B1» contiene un carácter invisible"},
       {"ENC1.dta", ""},
   };
   for (const auto& c : cases) {
@@ -111,7 +115,9 @@ TEST_F(LauncherTest, EachRefusedRootSaysWhyAboveThePromptAskedAgain) {
     ASSERT_TRUE(terminal->wait_until([&] {
       return terminal->row_text(1) == c.said && terminal->row_text(4) == prompt &&
              terminal->cursor() == std::make_pair(50, 4);
-    })) << testing::PrintToString(c.typed) << "\n" << terminal->screen_text();
+    })) << testing::PrintToString(c.typed)
+        << "\n"
+        << terminal->screen_text();
   }
   terminal->type("R\r");
   expect_pause();
@@ -209,13 +215,11 @@ TEST_F(LauncherTest, PipedStudyNameReachesAedatAfterTheLauncher) {
   expect_exit_status(0);
   // Every program by name, and the screen when one is missing: a program
   // that could not start says so there.
-  const Records expected = {{"AEDAT", tag, data(), "aeinfo.tmp", "dte"},
-                            {"aemat", tag, data(), "EST1.dte", "EST1.rse"},
-                            {"aegraf", tag, data(), "ae.mdd", "EST1.rse"},
-                            {"aeproy", tag, data(), "ae.mdd", "EST1.rse"},
-                            {"aegraf", tag, data(), "ae.mdi", "EST1.rse"},
-                            {"aeproy", tag, data(), "ae.mdi", "EST1.rse"},
-                            {"aegraf", tag, data(), "ae.mm", "EST1.rse"}};
+  const Records expected = {
+      {"AEDAT", tag, data(), "aeinfo.tmp", "dte"},   {"aemat", tag, data(), "EST1.dte", "EST1.rse"},
+      {"aegraf", tag, data(), "ae.mdd", "EST1.rse"}, {"aeproy", tag, data(), "ae.mdd", "EST1.rse"},
+      {"aegraf", tag, data(), "ae.mdi", "EST1.rse"}, {"aeproy", tag, data(), "ae.mdi", "EST1.rse"},
+      {"aegraf", tag, data(), "ae.mm", "EST1.rse"}};
   EXPECT_EQ(records(), expected) << terminal->screen_text();
 }
 
@@ -234,7 +238,7 @@ TEST_F(LauncherTest, PipedSessionKeepsTheOrderOfOutput) {
   const std::string line_end = on_windows ? "\r\n" : "\n";
   const std::string menu_end = line_end + line_end + "\t\t" + menu_prompt;
   // pause, menu, ABACO's line, pause, menu, DOC's line, pause, menu.
-  const std::vector<std::string> in_order = {pause_text, menu_end, "ABACO: ", pause_text,
+  const std::vector<std::string> in_order = {pause_text, menu_end, "ABACO: ",  pause_text,
                                              menu_end,   "DOC: ",  pause_text, menu_end};
   std::size_t at = 0;
   for (const std::string& piece : in_order) {

@@ -94,7 +94,8 @@ TEST_F(LauncherTest, AWindowMadeLargerIsUsedWhole) {
   ASSERT_TRUE(terminal->wait_until([&] {
     return terminal->row_text(25) == std::string(46, ' ') + "Para continuar apoye <Enter> ..." &&
            terminal->cursor() == std::make_pair(80, 25);
-  })) << "the pause prompt in column 47 of row 25:\n" << terminal->screen_text();
+  })) << "the pause prompt in column 47 of row 25:\n"
+      << terminal->screen_text();
   EXPECT_TRUE(terminal->row_text(27).starts_with("ABACO: ábaco de Régnier")) << terminal->screen_text();
   terminal->type("\r");
   ASSERT_TRUE(terminal->wait_until(menu_at_row_26)) << terminal->screen_text();
@@ -134,7 +135,8 @@ TEST_F(LauncherTest, ATranscriptInAFileLeavesTheTerminalAlone) {
     if (c.piped) {
       EXPECT_EQ(terminal->cursor(), std::make_pair(1, 2)) << c.name << ": the cursor was moved";
     }
-    EXPECT_EQ(terminal->raw_output().find('\x1b'), std::string::npos) << c.name << ": a control sequence reached the terminal";
+    EXPECT_EQ(terminal->raw_output().find('\x1b'), std::string::npos)
+        << c.name << ": a control sequence reached the terminal";
     std::ifstream in(base / "session.txt", std::ios::binary);
     const std::string transcript((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(transcript.find("ABACO: ábaco de Régnier"), std::string::npos) << c.name << "\n" << transcript;

@@ -6,9 +6,9 @@
 #include <chrono>
 #include <map>
 
-#include "text/utf16.h"
 #include "tests/e2e/launcher_fixture.h"
 #include "tests/support/code_page_1252.h"
+#include "text/utf16.h"
 
 namespace korvante::e2e_support {
 namespace {
@@ -119,9 +119,9 @@ SessionCase hostile_roots() {
 // program given the launch tag as `tag`.
 Records analysis_after_aedat(const std::string& tag, const std::string& study) {
   const std::string rse = study + ".rse";
-  return {{"aemat", tag, "{data}", study + ".dte", rse},  {"aegraf", tag, "{data}", "ae.mdd", rse},
-          {"aeproy", tag, "{data}", "ae.mdd", rse},        {"aegraf", tag, "{data}", "ae.mdi", rse},
-          {"aeproy", tag, "{data}", "ae.mdi", rse},        {"aegraf", tag, "{data}", "ae.mm", rse}};
+  return {{"aemat", tag, "{data}", study + ".dte", rse}, {"aegraf", tag, "{data}", "ae.mdd", rse},
+          {"aeproy", tag, "{data}", "ae.mdd", rse},      {"aegraf", tag, "{data}", "ae.mdi", rse},
+          {"aeproy", tag, "{data}", "ae.mdi", rse},      {"aegraf", tag, "{data}", "ae.mm", rse}};
 }
 
 const SessionCase session_cases[] = {
@@ -141,99 +141,190 @@ const SessionCase session_cases[] = {
     {"WindowsNamesAreAskedForAgain", "\n4\nCON\nnul.txt\nCOM1\na:b\na*b\na?b\na<b\na>b\na\\b\nR\n", {}, acob("R")},
     // A NUL would cut a name into another data set's: refused like any
     // control character, typed or read from the information file.
-    {"NulIsRefusedInNames", std::string("\n4\nR\0S\nR\n\n3\n2\nex\0pert\nE\n0\n", 26), {},
+    {"NulIsRefusedInNames",
+     std::string("\n4\nR\0S\nR\n\n3\n2\nex\0pert\nE\n0\n", 26),
+     {},
      {acob("R")[0], acob("R")[1], {"SMICEXP", "{tag}", "{data}", "SMICINFO.EST", "E.DTS", "E.RSS", "E.RSP"}}},
-    {"NulInTheStudyName", "\n2\n\n", {{"AEDAT", "leaves-info EST\\x00X\\x0d\\x0a"}}, {},
+    {"NulInTheStudyName",
+     "\n2\n\n",
+     {{"AEDAT", "leaves-info EST\\x00X\\x0d\\x0a"}},
+     {},
      {"Nombre de estudio no válido en <{data}aeinfo.tmp>: «EST\\x00X» contiene un carácter de control"}},
-    {"EmptyInformationFile", "\n2\n\n", {{"AEDAT", "leaves-info "}}, {},
-     {"El archivo <{data}aeinfo.tmp> está vacío"}, {"No encuentro"}},
+    {"EmptyInformationFile",
+     "\n2\n\n",
+     {{"AEDAT", "leaves-info "}},
+     {},
+     {"El archivo <{data}aeinfo.tmp> está vacío"},
+     {"No encuentro"}},
     // Programs that ran and wrote nothing: the file is named, and said not
     // to be there; for IGO and DELFI what the program said stays in view.
-    {"ResultNeverWritten", "\n4\nR\n", {{"ACOBMAT", "says ACOBMAT: faltan los datos"}}, {acob("R")[0]},
+    {"ResultNeverWritten",
+     "\n4\nR\n",
+     {{"ACOBMAT", "says ACOBMAT: faltan los datos"}},
+     {acob("R")[0]},
      {"Archivo de resultados : {data}R.rsa (no se ha escrito)", "ACOBMAT: faltan los datos"}},
-    {"GraphicsNeverWritten", "\n5\nR\n", {{"IGOGRA", "says IGOGRA: sin datos"}},
+    {"GraphicsNeverWritten",
+     "\n5\nR\n",
+     {{"IGOGRA", "says IGOGRA: sin datos"}},
      {{"IGODAT", "{tag}", "{data}", "R"}, {"IGOCAL", "{tag}", "{data}", "R.dti", "R.rsi", "R.tmp"}},
-     {"IGOGRA: sin datos", "Archivo de resultados : {data}R.rsi", "Archivo de graficos   : {data}R.rgi (no se ha escrito)"},
+     {"IGOGRA: sin datos", "Archivo de resultados : {data}R.rsi",
+      "Archivo de graficos   : {data}R.rgi (no se ha escrito)"},
      {"R.rsi (no se ha escrito)"}},
-    {"DelphiResultNeverWritten", "\n6\nR\n", {{"DELFICV", "says DELFICV: error"}}, {{"DELFIDAT", "{tag}", "{data}R.ddf"}},
+    {"DelphiResultNeverWritten",
+     "\n6\nR\n",
+     {{"DELFICV", "says DELFICV: error"}},
+     {{"DELFIDAT", "{tag}", "{data}R.ddf"}},
      {"DELFICV: error", "Archivo de datos     : {data}R.ddf", "Archivo de reultados : {data}R.rdf (no se ha escrito)"}},
     // A file that lay there before and that no program rewrote is not this
     // run's result: named where it lies, and said to be the one from before.
-    {"OldResultInAnotherCaseNotRewritten", "\n4\nACT\n", {{"ACOBMAT", "says ACOBMAT: nada que hacer"}},
-     {acob("ACT")[0]}, {"Archivo de resultados : {data}act.rsa (es el de antes: no se ha vuelto a escribir)"}, {},
+    {"OldResultInAnotherCaseNotRewritten",
+     "\n4\nACT\n",
+     {{"ACOBMAT", "says ACOBMAT: nada que hacer"}},
+     {acob("ACT")[0]},
+     {"Archivo de resultados : {data}act.rsa (es el de antes: no se ha vuelto a escribir)"},
+     {},
      {{"act.rsa", "otro\r\n"}}},
     // (The probe takes one mode for all the programs it stands for.)
-    {"OldImportanceResultsNotRewritten", "\n5\nI1\n", {{"IGOCAL", "says IGO: nada"}, {"IGOGRA", "says IGO: nada"}},
+    {"OldImportanceResultsNotRewritten",
+     "\n5\nI1\n",
+     {{"IGOCAL", "says IGO: nada"}, {"IGOGRA", "says IGO: nada"}},
      {{"IGODAT", "{tag}", "{data}", "I1"}},
      {"IGO: nada", "Archivo de resultados : {data}i1.rsi (es el de antes: no se ha vuelto a escribir)",
       "Archivo de graficos   : {data}I1.RGI (es el de antes: no se ha vuelto a escribir)"},
-     {}, {{"i1.rsi", "viejo\r\n"}, {"I1.RGI", "viejo\r\n"}}},
-    {"OldResultRewritten", "\n4\nA1\n", {}, acob("A1"), {"Archivo de resultados : {data}A1.rsa"},
-     {"es el de antes", "no se ha escrito"}, {{"A1.rsa", "viejo\r\n"}}},
+     {},
+     {{"i1.rsi", "viejo\r\n"}, {"I1.RGI", "viejo\r\n"}}},
+    {"OldResultRewritten",
+     "\n4\nA1\n",
+     {},
+     acob("A1"),
+     {"Archivo de resultados : {data}A1.rsa"},
+     {"es el de antes", "no se ha escrito"},
+     {{"A1.rsa", "viejo\r\n"}}},
     // aemat renames the study to OTRO; the others write EST1.rse, none OTRO.rse.
-    {"RenamedStudyWithAnOldResult", "\n2\nEST1\n", {{"aemat", "renames-study OTRO"}},
-     {{"AEDAT", "{tag}", "{data}", "aeinfo.tmp", "dte"}, analysis_after_aedat("{tag}", "EST1")[1],
-      analysis_after_aedat("{tag}", "EST1")[2], analysis_after_aedat("{tag}", "EST1")[3],
-      analysis_after_aedat("{tag}", "EST1")[4], analysis_after_aedat("{tag}", "EST1")[5]},
-     {"Archivo de resultados : {data}OTRO.rse (es el de antes: no se ha vuelto a escribir)"}, {},
+    {"RenamedStudyWithAnOldResult",
+     "\n2\nEST1\n",
+     {{"aemat", "renames-study OTRO"}},
+     {{"AEDAT", "{tag}", "{data}", "aeinfo.tmp", "dte"},
+      analysis_after_aedat("{tag}", "EST1")[1],
+      analysis_after_aedat("{tag}", "EST1")[2],
+      analysis_after_aedat("{tag}", "EST1")[3],
+      analysis_after_aedat("{tag}", "EST1")[4],
+      analysis_after_aedat("{tag}", "EST1")[5]},
+     {"Archivo de resultados : {data}OTRO.rse (es el de antes: no se ha vuelto a escribir)"},
+     {},
      {{"OTRO.rse", "viejo\r\n"}}},
     // The analysis runs only on a study name AEDAT left in this run.
-    {"AedatCrashedAnalysesNoEarlierStudy", "\n2\n\n", {{"AEDAT", "crash"}}, {},
+    {"AedatCrashedAnalysesNoEarlierStudy",
+     "\n2\n\n",
+     {{"AEDAT", "crash"}},
+     {},
      {"AEDAT: terminó de forma anormal (0xC0000005)",
       "AEDAT no ha dejado esta vez un nombre de estudio en <{data}aeinfo.tmp>"},
-     {"Archivo de resultados"}, {{"aeinfo.tmp", "VIEJO\r\n"}}},
-    {"AedatWritingNothingAnalysesNoEarlierStudy", "\n2\n\n", {{"AEDAT", "exit 0"}}, {},
-     {"AEDAT no ha dejado esta vez un nombre de estudio en <{data}aeinfo.tmp>"}, {"Archivo de resultados", "AEINFO"},
+     {"Archivo de resultados"},
+     {{"aeinfo.tmp", "VIEJO\r\n"}}},
+    {"AedatWritingNothingAnalysesNoEarlierStudy",
+     "\n2\n\n",
+     {{"AEDAT", "exit 0"}},
+     {},
+     {"AEDAT no ha dejado esta vez un nombre de estudio en <{data}aeinfo.tmp>"},
+     {"Archivo de resultados", "AEINFO"},
      {{"AEINFO.TMP", "VIEJO\r\n"}}},
     // A Delphi data set found under another case is the existing one, named as it lies.
-    {"DelphiDataSetInUpperCaseIsTheExistingOne", "\n6\nP1\n", {}, {{"DELFICV", "{tag}", "{data}P1.DDF", "{data}P1.rdf"}},
-     {"Archivo de datos     : {data}P1.DDF", "Archivo de reultados : {data}P1.rdf"}, {}, {{"P1.DDF", "datos\r\n"}}},
+    {"DelphiDataSetInUpperCaseIsTheExistingOne",
+     "\n6\nP1\n",
+     {},
+     {{"DELFICV", "{tag}", "{data}P1.DDF", "{data}P1.rdf"}},
+     {"Archivo de datos     : {data}P1.DDF", "Archivo de reultados : {data}P1.rdf"},
+     {},
+     {{"P1.DDF", "datos\r\n"}}},
     // A batch file gets every word it can be given exactly; those payloads
     // that cmd.exe would read are refused at the prompt, and no CALC runs.
-    {"BatchFilePayloadsStartNothingElse", "\n4\n\"&calc.exe\n%CMDCMDLINE:~-1%&calc.exe\nR&calc\n",
-     {{"ACOBDAT", "batch"}}, acob("R&calc"), {"Archivo de resultados : {data}R&calc.rsa"}},
-    {"APercentSignNeverReachesABatchFile", "\n4\n100%\n", {{"ACOBDAT", "batch"}},
+    {"BatchFilePayloadsStartNothingElse",
+     "\n4\n\"&calc.exe\n%CMDCMDLINE:~-1%&calc.exe\nR&calc\n",
+     {{"ACOBDAT", "batch"}},
+     acob("R&calc"),
+     {"Archivo de resultados : {data}R&calc.rsa"}},
+    {"APercentSignNeverReachesABatchFile",
+     "\n4\n100%\n",
+     {{"ACOBDAT", "batch"}},
      {{"ACOBMAT", "{tag}", "{data}", "100%.dta", "100%.rsa"}},
      {"ACOBDAT: no se puede iniciar: el argumento 3 contiene «%»"},
      {"Archivo de resultados"}},
     // Programs that cannot run, or crash: named, and no result claimed.
-    {"MissingProgramInASequence", "\n4\nR\n", {{"ACOBMAT", ""}}, {acob("R")[0]},
-     {"ACOBMAT: no se encuentra el programa"}, {"Archivo de resultados"}},
+    {"MissingProgramInASequence",
+     "\n4\nR\n",
+     {{"ACOBMAT", ""}},
+     {acob("R")[0]},
+     {"ACOBMAT: no se encuentra el programa"},
+     {"Archivo de resultados"}},
     {"ACrashIsNamedWithItsCode", "\n1\n", {{"ABACO", "crash"}}, {}, {"ABACO: terminó de forma anormal (0xC0000005)"}},
-    {"AMissingLibraryIsNamed", "\n5\nR\n", {{"IGODAT", "exit 0xC0000135"}},
+    {"AMissingLibraryIsNamed",
+     "\n5\nR\n",
+     {{"IGODAT", "exit 0xC0000135"}},
      {{"IGOCAL", "{tag}", "{data}", "R.dti", "R.rsi", "R.tmp"}, {"IGOGRA", "{tag}", "{data}", "R.tmp", "R.rgi"}},
-     {"IGODAT: no se puede iniciar: falta una biblioteca (DLL) que pide"}, {"Archivo de graficos"}},
+     {"IGODAT: no se puede iniciar: falta una biblioteca (DLL) que pide"},
+     {"Archivo de graficos"}},
     {"AProgramsOwnExitCodeIsItsOwn", "\n1\n", {{"ABACO", "exit 0xFFFFFFFF"}}, {}, {}, {"ABACO:"}},
     {"FolderNamedLikeAProgram", "\n1\n", {{"ABACO", "folder"}}, {}, {"ABACO: no se puede iniciar: {root}ABACO."}},
-    {"AFileThatIsNoProgram", "\n1\n", {{"ABACO", "garbage"}}, {},
+    {"AFileThatIsNoProgram",
+     "\n1\n",
+     {{"ABACO", "garbage"}},
+     {},
      {"ABACO: no se puede iniciar: no es un ejecutable que el sistema reconozca"}},
     hostile_roots(),
     // A script saved in the ANSI code page by an older editor: its root
     // reaches the programs as the characters it stands for.
-    {"AnAnsiScriptsRootReachesTheProgramsAsItsCharacters", "\n4\nEnerg\xed" "a\n", {}, acob("Energía"),
+    {"AnAnsiScriptsRootReachesTheProgramsAsItsCharacters",
+     "\n4\nEnerg\xed"
+     "a\n",
+     {},
+     acob("Energía"),
      {"Archivo de resultados : {data}Energía.rsa"}},
     // Ω has no form in code page 1252: the programs would get "?mega".
-    {"AStudyNameTheProgramsCouldNotBeGivenRunsNothing", "\n2\nΩmega\n", {},
+    {"AStudyNameTheProgramsCouldNotBeGivenRunsNothing",
+     "\n2\nΩmega\n",
+     {},
      {{"AEDAT", "{tag}", "{data}", "aeinfo.tmp", "dte"}},
      {"«Ωmega» contiene un carácter", "que no está en la página de códigos ANSI de Windows"}},
     // Every refusal says why, above the prompt asked again, where the
     // input ends here.
-    {"ADeviceNameIsRefusedSayingWhy", "\n4\naux\n", {}, {},
+    {"ADeviceNameIsRefusedSayingWhy",
+     "\n4\naux\n",
+     {},
+     {},
      {"Nombre no válido: «aux» es el nombre de un dispositivo de Windows", "(digite solo la raíz) :"}},
     // Wrapped at the right margin after "nombre".
-    {"AReservedCharacterIsRefusedSayingWhy", "\n5\na*b\n", {}, {},
+    {"AReservedCharacterIsRefusedSayingWhy",
+     "\n5\na*b\n",
+     {},
+     {},
      {"Nombre no válido: «a*b» contiene un carácter que Windows no admite en un nombre", "de archivo"}},
     // 0x81 is no character of code page 1252: shown as the byte it is.
-    {"AnUndefinedByteIsShownAsTheByte", "\n6\na\x81\n", {}, {},
+    {"AnUndefinedByteIsShownAsTheByte",
+     "\n6\na\x81\n",
+     {},
+     {},
      {"Nombre no válido: «a\\x81» contiene un byte que la página de códigos ANSI de Windows no define"}},
-    {"ANoBreakSpaceIsRefusedSayingWhy", "\n4\na\xc2\xa0" "b\n", {}, {},
+    {"ANoBreakSpaceIsRefusedSayingWhy",
+     "\n4\na\xc2\xa0"
+     "b\n",
+     {},
+     {},
      {"Nombre no válido: «a\\u00A0b» contiene un blanco"}},
-    {"AnExpertCodeIsRefusedSayingWhy", "\n3\n2\nCOM1\n", {}, {},
+    {"AnExpertCodeIsRefusedSayingWhy",
+     "\n3\n2\nCOM1\n",
+     {},
+     {},
      {"Nombre no válido: «COM1» es el nombre de un dispositivo de Windows", "Clave del experto :"}},
-    {"AStudyNameOverFortyNineCharactersRunsNothing", "\n2\n\n",
-     {{"AEDAT", "leaves-info " + std::string(50, 'E') + "\\x0d\\x0a"}}, {},
+    {"AStudyNameOverFortyNineCharactersRunsNothing",
+     "\n2\n\n",
+     {{"AEDAT", "leaves-info " + std::string(50, 'E') + "\\x0d\\x0a"}},
+     {},
      {"«" + std::string(49, 'E') + "…» tiene más de 49 caracteres"}},
-    {"AStudyNameWithAnUndefinedByteRunsNothing", "\n2\n\n", {{"AEDAT", "leaves-info EST\\x81\\x0d\\x0a"}}, {},
+    {"AStudyNameWithAnUndefinedByteRunsNothing",
+     "\n2\n\n",
+     {{"AEDAT", "leaves-info EST\\x81\\x0d\\x0a"}},
+     {},
      {"«EST\\x81» contiene un byte que la página de códigos ANSI de Windows no define"}},
 };
 
@@ -271,7 +362,10 @@ TEST_F(WindowsLauncher, AnsiProgramsReadBackTheStudyNameAedatWrote) {
   for (const std::string word : {"AEDAT", "aemat", "aegraf", "aeproy"}) install_probe(word, "ansi Energía");
   start_piped("\n2\n");
   Records expected = {{"AEDAT", in_1252(tag), "{data}", "aeinfo.tmp", "dte"}};
-  for (const TraceRecord& record : analysis_after_aedat(in_1252(tag), "Energ\xed" "a")) expected.push_back(record);
+  for (const TraceRecord& record : analysis_after_aedat(in_1252(tag),
+                                                        "Energ\xed"
+                                                        "a"))
+    expected.push_back(record);
   expect_session_end(expected, {"Archivo de resultados : {data}Energía.rse"}, {});
   std::ifstream written(root / "DATOS" / "Energía.rse", std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "ANSI\r\n");
@@ -371,8 +465,8 @@ TEST_F(WindowsLauncher, AnUnusableSuiteFolderIsShownAndTheMenuStillWorks) {
                                      std::pair<std::string, std::string>{"archivo", "no es una carpeta"}}) {
     start(windows_options(path_of(base / name)));
     expect_pause();
-    EXPECT_TRUE(on_screen("La carpeta de la suite <" + path_of(base / name) + "> " + reason +
-                          "; la elige KORVANTE_HOME."))
+    EXPECT_TRUE(
+        on_screen("La carpeta de la suite <" + path_of(base / name) + "> " + reason + "; la elige KORVANTE_HOME."))
         << terminal->screen_text();
     terminal->type("\r0\r");
     expect_exit_status(0);
@@ -396,8 +490,9 @@ TEST_F(WindowsLauncher, ASuiteRootTheProgramsCouldNotBeGivenIsRefusedBeforeAnyth
     std::string folder;
     std::string said;
   } cases[] = {
-      {"Ωmega", "», que contiene un carácter que no está en la página de códigos ANSI de Windows: los programas "
-                "recibirían otra carpeta"},
+      {"Ωmega",
+       "», que contiene un carácter que no está en la página de códigos ANSI de Windows: los programas "
+       "recibirían otra carpeta"},
       {"mi\xc2\xa0suite", "», que contiene un blanco que no es un espacio: se leería como otra carpeta"},
   };
   for (const auto& c : cases) {
@@ -484,7 +579,8 @@ TEST_F(WindowsLauncher, AConsoleMadeLargerIsUsedWhole) {
   ASSERT_TRUE(terminal->wait_until([&] {
     return terminal->row_text(25) == std::string(46, ' ') + "Para continuar apoye <Enter> ..." &&
            terminal->cursor() == std::make_pair(80, 25);
-  })) << "the pause prompt in column 47 of row 25:\n" << terminal->screen_text();
+  })) << "the pause prompt in column 47 of row 25:\n"
+      << terminal->screen_text();
   terminal->type("\r");
   ASSERT_TRUE(terminal->wait_until([&] {
     return terminal->row_text(26) == std::string(16, ' ') + "    Módulo :" &&

@@ -45,12 +45,12 @@
 #include <vector>
 
 #include "console/files.h"
-#include "text/line_reader.h"
-#include "text/words.h"
-#include "text/text.h"
 #include "launcher/launch_tag.h"
 #include "shell/main_loop.h"
 #include "tests/support/fake_console.h"
+#include "text/line_reader.h"
+#include "text/text.h"
+#include "text/words.h"
 
 namespace {
 
@@ -72,7 +72,8 @@ constexpr int redraw = 9;
 
 // Screen text standing right before a line is typed, or right after one.
 const std::string pause_prompt = "{move 47,25}Para continuar apoye <Enter> ... ";
-const std::string menu_start = "{clear}\n\n" + std::string(18, ' ') + "        KORVANTE - PROSPECTIVA ESTRATEGICA        ";
+const std::string menu_start =
+    "{clear}\n\n" + std::string(18, ' ') + "        KORVANTE - PROSPECTIVA ESTRATEGICA        ";
 const std::string menu_prompt = "\n\n\t\t    Módulo : ";
 // The root prompts stand on a cleared screen, below the reason of a refusal.
 const std::string acob_prompt = "\n\n\n\tArchivo de datos (digite solo la raíz) : ";
@@ -109,7 +110,8 @@ const Failing failing_programs[] = {
     {"DOC", {korvante::RunOutcome::signalled, 9, ""}, "DOC: terminó por la señal 9"},
     {"ACOBMAT", {korvante::RunOutcome::signalled, 11, ""}, "ACOBMAT: terminó por la señal 11"},
     {"aegraf", {korvante::RunOutcome::signalled, 6, ""}, "aegraf: terminó por la señal 6"},
-    {"DELFIDAT", {korvante::RunOutcome::cannot_start, 0, "permiso denegado"},
+    {"DELFIDAT",
+     {korvante::RunOutcome::cannot_start, 0, "permiso denegado"},
      "DELFIDAT: no se puede iniciar: permiso denegado"},
     {"SMICPRO", {korvante::RunOutcome::not_found, 0, ""}, "SMICPRO: no se encuentra el programa"},
 };
@@ -144,13 +146,13 @@ struct State {
   // run, and whether the method clears the screen for it.
   std::function<Results(const Console&)> results;
   bool clears = false;
-  std::string study;                    // the study name the analysis programs were given
-  std::set<std::string> written;        // the files the running method's programs wrote
-  std::vector<std::string> failures;    // the running method's failure lines
+  std::string study;                  // the study name the analysis programs were given
+  std::set<std::string> written;      // the files the running method's programs wrote
+  std::vector<std::string> failures;  // the running method's failure lines
   std::vector<Expectation> shown_after;
   std::size_t commands_checked = 0;
   std::size_t reads_at_last_run = 0;
-  std::size_t end_of_last_run = 0;      // transcript offset just after the last "{run ...}"
+  std::size_t end_of_last_run = 0;  // transcript offset just after the last "{run ...}"
 };
 
 State state;
@@ -227,7 +229,7 @@ std::optional<std::string_view> menu_choice(std::string_view raw) {
     std::string_view number, word, selection;
   };
   static constexpr Entry entries[] = {
-      {"1", "ABACO", "ABACO "}, {"2", "AE", "AE "},   {"3", "SMIC", "SMIC "},   {"4", "ACOB", "ACOB "},
+      {"1", "ABACO", "ABACO "}, {"2", "AE", "AE "},       {"3", "SMIC", "SMIC "}, {"4", "ACOB", "ACOB "},
       {"5", "IGO", "IGO "},     {"6", "DELFI", "DELFI "}, {"10", "DOC", "DOC "},
   };
   std::string typed(korvante::utf8_prefix(as_read(raw), menu_line_chars));
@@ -272,9 +274,8 @@ bool safe_name(std::string_view name) {
 
 bool has_unseen(std::string_view text) {
   static constexpr std::pair<char32_t, char32_t> unseen[] = {
-      {0xA0, 0xA0},     {0xAD, 0xAD},     {0x61C, 0x61C},   {0x1680, 0x1680}, {0x180E, 0x180E},
-      {0x2000, 0x200F}, {0x2028, 0x202F}, {0x205F, 0x2064}, {0x2066, 0x206F}, {0x3000, 0x3000},
-      {0xFEFF, 0xFEFF}, {0xFFF9, 0xFFFB},
+      {0xA0, 0xA0},     {0xAD, 0xAD},     {0x61C, 0x61C},   {0x1680, 0x1680}, {0x180E, 0x180E}, {0x2000, 0x200F},
+      {0x2028, 0x202F}, {0x205F, 0x2064}, {0x2066, 0x206F}, {0x3000, 0x3000}, {0xFEFF, 0xFEFF}, {0xFFF9, 0xFFFB},
   };
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t length = korvante::utf8_sequence_length(text.substr(i));
@@ -450,10 +451,12 @@ bool lies_in_data(const Console& c, const std::string& name) {
 // A result line at column 12 of `row`: the label and the path, and when no
 // program of the method wrote the file, that it was not written, or that
 // it is the one from before.
-void add_result(Results& results, int row, std::string_view label, const std::string& path, bool there,
-                bool written) {
+void add_result(Results& results, int row, std::string_view label, const std::string& path, bool there, bool written) {
   results.lines += "{move 12," + std::to_string(row) + "}" + std::string(label) + path +
-                   (!there ? " (no se ha escrito)" : written ? "" : from_before) + "\n";
+                   (!there    ? " (no se ha escrito)"
+                    : written ? ""
+                              : from_before) +
+                   "\n";
   results.all_written = results.all_written && there && written;
 }
 
@@ -651,15 +654,16 @@ void on_data_set_program(const std::string& line, std::string_view word, const s
       return results;
     });
   } else {
-    expect_lines({line_of("IGOCAL", {data, r + ".dti", r + ".rsi", r + ".tmp"}),
-                  line_of("IGOGRA", {data, r + ".tmp", r + ".rgi"})},
-                 [r](const Console& now) {
-                   Results results;
-                   add_found(results, now, 12, "Archivo de resultados : ", r + ".rsi");
-                   add_found(results, now, 14, "Archivo de graficos   : ", r + ".rgi");
-                   return results;
-                 },
-                 true);
+    expect_lines(
+        {line_of("IGOCAL", {data, r + ".dti", r + ".rsi", r + ".tmp"}),
+         line_of("IGOGRA", {data, r + ".tmp", r + ".rgi"})},
+        [r](const Console& now) {
+          Results results;
+          add_found(results, now, 12, "Archivo de resultados : ", r + ".rsi");
+          add_found(results, now, 14, "Archivo de graficos   : ", r + ".rgi");
+          return results;
+        },
+        true);
   }
 }
 
@@ -682,11 +686,12 @@ void on_delphi_program(Console& c, const std::string& line, std::string_view wor
       c.files[data_file] = "D\n";
       if ((state.suite.flags & delphi_unreadable) != 0) c.unreadable.insert(data_file);
     }
-    expect_lines({line_of("DELFICV", {data_file, result_file})},
-                 [root = typed](const Console& now) { return delphi_results(now, root); }, true);
+    expect_lines(
+        {line_of("DELFICV", {data_file, result_file})},
+        [root = typed](const Console& now) { return delphi_results(now, root); }, true);
   } else {
-    check(line == line_of("DELFICV", {data_file, result_file}), "DELFICV's line is not built from the typed root",
-          line, line_of("DELFICV", {data_file, result_file}));
+    check(line == line_of("DELFICV", {data_file, result_file}), "DELFICV's line is not built from the typed root", line,
+          line_of("DELFICV", {data_file, result_file}));
     check(readable(c, data_file), "DELFICV ran alone for a new data set", line);
     play_outputs(c, line);
     expect_shown(run.end, closing_of(state.failures, true, delphi_results(c, typed)));
@@ -759,7 +764,7 @@ bool after_bad_study_name(std::string_view transcript, std::size_t previous_read
 // What the answer to a typed line depends on beyond the line itself.
 struct AnswerState {
   int smic_choice = redraw;
-  bool pro_failed = false;                // SMICPRO failed in this visit to the submenu
+  bool pro_failed = false;  // SMICPRO failed in this visit to the submenu
   // The data files DELFIDAT left unreadable, by their root in upper case:
   // the root in any case finds them.
   std::map<std::string, std::string> unreadable_data;
@@ -834,12 +839,13 @@ const std::string* root_prompt_before(std::string_view transcript, std::size_t a
 
 void check_root_answer(const Answered& read, const std::string& prompt, AnswerState& answers) {
   if (!acceptable_root(read.typed)) {
-    check_shown(read, root_refusal_start(read.typed), "a refused root is not asked for again on a cleared screen, saying why");
+    check_shown(read, root_refusal_start(read.typed),
+                "a refused root is not asked for again on a cleared screen, saying why");
     check(read.shown.ends_with(prompt), "a refused root is not asked for again", read.shown);
   } else if (prompt == delfi_prompt && answers.unreadable_data.count(upper(read.typed)) > 0) {
     check_shown(read,
-                "{clear}{move 12,12}No puedo usar el archivo de datos <" + answers.unreadable_data.at(upper(read.typed)) +
-                    ">: no se puede leer\n" + pause_prompt,
+                "{clear}{move 12,12}No puedo usar el archivo de datos <" +
+                    answers.unreadable_data.at(upper(read.typed)) + ">: no se puede leer\n" + pause_prompt,
                 "a Delphi data file that cannot be read is not refused");
   } else {
     if (prompt == delfi_prompt && read.shown.starts_with("{run DELFIDAT ") &&
@@ -880,8 +886,7 @@ void check_answer(const Console& c, std::size_t k, AnswerState& answers) {
     }
   } else if (const std::string* prompt = root_prompt_before(transcript, at)) {
     check_root_answer(read, *prompt, answers);
-  } else if (after_no_study_name(transcript, at) ||
-             after_bad_study_name(transcript, k > 0 ? c.reads[k - 1] : 0, at)) {
+  } else if (after_no_study_name(transcript, at) || after_bad_study_name(transcript, k > 0 ? c.reads[k - 1] : 0, at)) {
     check_shown(read, pause_prompt,
                 "the line after a missing information file or a bad study name does not lead to the pause");
   } else {
@@ -938,8 +943,8 @@ void check_the_last_read(const Console& c) {
     const bool read_a_line = !c.reads.empty() && c.reads.size() <= state.lines.size();
     const std::string_view last = read_a_line ? state.lines[c.reads.size() - 1] : std::string_view();
     const std::optional<std::string_view> chosen = menu_choice(last);
-    check(read_a_line && ends_with(c.transcript, c.reads.back(), menu_prompt) &&
-              as_read(last).starts_with('0') && chosen && chosen->empty(),
+    check(read_a_line && ends_with(c.transcript, c.reads.back(), menu_prompt) && as_read(last).starts_with('0') &&
+              chosen && chosen->empty(),
           "the program ended before its input without a \"0\" at the menu", last);
   }
 }
@@ -949,8 +954,9 @@ void check_the_last_read(const Console& c) {
 void check_the_end(const Console& c, int status) {
   check(status == 0, "the launcher ended with a status other than 0", std::to_string(status));
   check(state.commands_checked == c.commands.size(), "a command line was run without being checked", "");
-  check(c.transcript.starts_with("{clear}{folder /K}"), "the start-up is not a cleared screen and the suite folder's check",
-        c.transcript.substr(0, 40), "{clear}{folder /K}");
+  check(c.transcript.starts_with("{clear}{folder /K}"),
+        "the start-up is not a cleared screen and the suite folder's check", c.transcript.substr(0, 40),
+        "{clear}{folder /K}");
   check(state.next_line == state.next_lines.size(), "the program ended in the middle of a method",
         state.next_line < state.next_lines.size() ? state.next_lines[state.next_line] : "");
   check(c.open_files == 0, "a file is left open", std::to_string(c.open_files));

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "text/words.h"
 #include "launcher/folders.h"
 #include "launcher/launch_tag.h"
 #include "launcher/suite.h"
 #include "tests/support/code_page_1252.h"
+#include "text/words.h"
 
 namespace korvante {
 namespace {

@@ -1,8 +1,9 @@
+#include "launcher/cross_impact.h"
+
 #include <gtest/gtest.h>
 
-#include "launcher/cross_impact.h"
-#include "tests/support/dialogue_test_support.h"
 #include "tests/support/code_page_1252.h"
+#include "tests/support/dialogue_test_support.h"
 
 namespace korvante {
 namespace {
@@ -109,9 +110,13 @@ TEST(CrossImpact, RefusedExpertCodesAreAskedForAgainSayingWhy) {
       {"a\x1b[2J", "«a\\x1B[2J» contiene un carácter de control"},
       {"\x7f", "«\\x7F» contiene un carácter de control"},
       {"x\xc2\x9b", "«x\\u009B» contiene un carácter de control"},
-      {"E\xc2\xa0" "1", "«E\\u00A01» contiene un blanco"},  // would read as expert "E 1"
+      {"E\xc2\xa0"
+       "1",
+       "«E\\u00A01» contiene un blanco"},                                // would read as expert "E 1"
       {"E1\xe2\x80\x8b", "«E1\\u200B» contiene un carácter invisible"},  // and as expert "E1"
-      {"\xe2\x80\xae" "1E", "«\\u202E1E» contiene un carácter invisible"},
+      {"\xe2\x80\xae"
+       "1E",
+       "«\\u202E1E» contiene un carácter invisible"},
   };
   for (const auto& c : cases) {
     const LauncherRun run = in_submenu("2\n" + c.code + "\nE\n");
@@ -124,8 +129,8 @@ TEST(CrossImpact, RefusedExpertCodesAreAskedForAgainSayingWhy) {
 }
 
 TEST(CrossImpact, OnWindowsAnExpertCodeWithoutAnAnsiFormIsAskedForAgain) {
-  const LauncherRun run =
-      run_launcher_on("\n3\n2\nΩmega\nEñe\n0\n", [](fake::Console&) {}, windows_suite("\\K", has_1252_form));
+  const LauncherRun run = run_launcher_on(
+      "\n3\n2\nΩmega\nEñe\n0\n", [](fake::Console&) {}, windows_suite("\\K", has_1252_form));
   EXPECT_EQ(run.method_commands(), Lines{tagged("SMICEXP {tag} \\K\\DATOS\\ SMICINFO.EST Eñe.DTS Eñe.RSS Eñe.RSP")});
   EXPECT_EQ(count(run.console.transcript, "\t\t\tClave del experto : "), 2u);
   // Ω looks like any letter: the refusal is said under the code typed.
@@ -150,18 +155,18 @@ TEST(CrossImpact, FailuresStayAboveTheSubmenuUntilTheProgramRunsAgain) {
   const std::string killed = "SMICPRO: terminó por la señal 9\n";
   const std::string drawn = submenu.substr(std::string("{clear}").size());
   EXPECT_EQ(t.substr(t.find("{run " + smicdat)),
-            "{run " + smicdat + "}{clear}" + missing + drawn +  //
+            "{run " + smicdat + "}{clear}" + missing + drawn +               //
                 "{run " + smicpro + "}{clear}" + missing + killed + drawn +  //
-                "{run " + smicdat + "}{clear}" + killed + drawn +  //
+                "{run " + smicdat + "}{clear}" + killed + drawn +            //
                 pause_prompt);
 }
 
 TEST(CrossImpact, ScreenAndNoPauseBetweenRuns) {
   const LauncherRun run = in_submenu("1\n2\nE\n");
   const std::string& t = run.console.transcript;
-  EXPECT_EQ(t.substr(t.find(menu_prompt) + menu_prompt.size()),
-            submenu + "{run " + smicdat + "}" + submenu + "\t\t\tClave del experto : {run " + smicexp("E") + "}" +
-                submenu + pause_prompt);
+  EXPECT_EQ(t.substr(t.find(menu_prompt) + menu_prompt.size()), submenu + "{run " + smicdat + "}" + submenu +
+                                                                    "\t\t\tClave del experto : {run " + smicexp("E") +
+                                                                    "}" + submenu + pause_prompt);
 }
 
 TEST(CrossImpact, EndOfInputInTheSubmenuEndsTheProgram) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/dialogue_test_support.h"
 #include "tests/support/code_page_1252.h"
+#include "tests/support/dialogue_test_support.h"
 
 namespace korvante {
 namespace {
@@ -16,7 +16,8 @@ const std::string delfi_prompt = "{clear}\n\n\n  Nombre del archivo para los dat
 const Lines acob_lines = {tagged("ACOBDAT {tag} /K/DATOS/ R"), tagged("ACOBMAT {tag} /K/DATOS/ R.dta R.rsa")};
 const Lines igo_lines = {tagged("IGODAT {tag} /K/DATOS/ R"), tagged("IGOCAL {tag} /K/DATOS/ R.dti R.rsi R.tmp"),
                          tagged("IGOGRA {tag} /K/DATOS/ R.tmp R.rgi")};
-const Lines delfi_lines = {tagged("DELFIDAT {tag} /K/DATOS/R.ddf"), tagged("DELFICV {tag} /K/DATOS/R.ddf /K/DATOS/R.rdf")};
+const Lines delfi_lines = {tagged("DELFIDAT {tag} /K/DATOS/R.ddf"),
+                           tagged("DELFICV {tag} /K/DATOS/R.ddf /K/DATOS/R.rdf")};
 
 // The transcript from the method's selection on.
 std::string from_selection(const LauncherRun& run) {
@@ -53,11 +54,10 @@ TEST(DataSetMethods, ActorsObjectivesMessageStandsOverTheLastScreen) {
 TEST(DataSetMethods, ImportanceGovernabilityMessagesOnAClearedScreen) {
   const LauncherRun run = run_launcher_on("\n5\nenc1\n");
   const std::string t = from_selection(run);
-  EXPECT_EQ(t.substr(t.find("{run IGOGRA")),
-            tagged("{run IGOGRA {tag} /K/DATOS/ enc1.tmp enc1.rgi}{clear}"
-                   "{move 12,12}Archivo de resultados : /K/DATOS/enc1.rsi\n"
-                   "{move 12,14}Archivo de graficos   : /K/DATOS/enc1.rgi\n") +
-                pause_prompt);
+  EXPECT_EQ(t.substr(t.find("{run IGOGRA")), tagged("{run IGOGRA {tag} /K/DATOS/ enc1.tmp enc1.rgi}{clear}"
+                                                    "{move 12,12}Archivo de resultados : /K/DATOS/enc1.rsi\n"
+                                                    "{move 12,14}Archivo de graficos   : /K/DATOS/enc1.rgi\n") +
+                                                 pause_prompt);
   EXPECT_EQ(t.substr(0, igo_prompt.size()), igo_prompt);
 }
 
@@ -70,7 +70,8 @@ TEST(DataSetMethods, ResultMessagesNameTheFilesAsTheyLieOnDisk) {
       {"4", {"R.RSA"}, "{move 12,12}Archivo de resultados : /K/DATOS/R.RSA\n"},
       {"4", {"R.RSA", "R.rsa"}, "{move 12,12}Archivo de resultados : /K/DATOS/R.rsa\n"},
       {"4", {"r.rsa"}, "{move 12,12}Archivo de resultados : /K/DATOS/r.rsa\n"},
-      {"5", {"R.Rsi", "R.RGI"},
+      {"5",
+       {"R.Rsi", "R.RGI"},
        "{clear}{move 12,12}Archivo de resultados : /K/DATOS/R.Rsi\n"
        "{move 12,14}Archivo de graficos   : /K/DATOS/R.RGI\n"},
   };
@@ -96,27 +97,32 @@ TEST(DataSetMethods, AFileTheProgramsDidNotWriteIsNotAnnouncedAsTheResult) {
   } cases[] = {
       {"4", {"ACOBMAT"}, "{move 12,12}Archivo de resultados : /K/DATOS/R.rsa (no se ha escrito)\n"},
       // Not cleared: what the programs said of their failure stays in view.
-      {"5", {"IGOGRA"},
+      {"5",
+       {"IGOGRA"},
        "{move 12,12}Archivo de resultados : /K/DATOS/R.rsi\n"
        "{move 12,14}Archivo de graficos   : /K/DATOS/R.rgi (no se ha escrito)\n"},
-      {"5", {"IGOCAL", "IGOGRA"},
+      {"5",
+       {"IGOCAL", "IGOGRA"},
        "{move 12,12}Archivo de resultados : /K/DATOS/R.rsi (no se ha escrito)\n"
        "{move 12,14}Archivo de graficos   : /K/DATOS/R.rgi (no se ha escrito)\n"},
-      {"6", {"DELFICV"},
+      {"6",
+       {"DELFICV"},
        "{move 12,12}Archivo de datos     : /K/DATOS/R.ddf\n"
        "{move 12,14}Archivo de reultados : /K/DATOS/R.rdf (no se ha escrito)\n"},
-      {"6", {"DELFIDAT"},
+      {"6",
+       {"DELFIDAT"},
        "{move 12,12}Archivo de datos     : /K/DATOS/R.ddf (no se ha escrito)\n"
        "{move 12,14}Archivo de reultados : /K/DATOS/R.rdf\n"},
       // Programs that write nothing of what the messages name change nothing.
       {"4", {"ACOBDAT"}, "{move 12,12}Archivo de resultados : /K/DATOS/R.rsa\n"},
-      {"5", {"IGODAT"},
+      {"5",
+       {"IGODAT"},
        "{clear}{move 12,12}Archivo de resultados : /K/DATOS/R.rsi\n"
        "{move 12,14}Archivo de graficos   : /K/DATOS/R.rgi\n"},
   };
   for (const auto& c : cases) {
-    const LauncherRun run = run_launcher_on("\n" + c.module + "\nR\n",
-                                            [&](fake::Console& console) { console.writes_nothing = c.writing_nothing; });
+    const LauncherRun run = run_launcher_on(
+        "\n" + c.module + "\nR\n", [&](fake::Console& console) { console.writes_nothing = c.writing_nothing; });
     EXPECT_EQ(after_last_command(run), c.after + pause_prompt) << *c.writing_nothing.begin();
   }
   // A folder in its place.
@@ -141,36 +147,77 @@ TEST(DataSetMethods, AResultThatLayThereBeforeIsNotThisRunsResult) {
   const struct {
     std::string what;
     std::string module, root;
-    std::vector<std::string> old;     // laid in the data folder before the session
+    std::vector<std::string> old;  // laid in the data folder before the session
     std::set<std::string> writing_nothing;
-    std::string after;                // after the last program, up to the pause
+    std::string after;  // after the last program, up to the pause
   } cases[] = {
-      {"another data set's file in another case", "4", "ACT", {"act.rsa"}, {"ACOBMAT"},
+      {"another data set's file in another case",
+       "4",
+       "ACT",
+       {"act.rsa"},
+       {"ACOBMAT"},
        "{move 12,12}Archivo de resultados : /K/DATOS/act.rsa" + from_before + "\n"},
-      {"the old file of the same name", "4", "A1", {"A1.rsa"}, {"ACOBMAT"},
+      {"the old file of the same name",
+       "4",
+       "A1",
+       {"A1.rsa"},
+       {"ACOBMAT"},
        "{move 12,12}Archivo de resultados : /K/DATOS/A1.rsa" + from_before + "\n"},
       {"the old file rewritten", "4", "A1", {"A1.rsa"}, {}, "{move 12,12}Archivo de resultados : /K/DATOS/A1.rsa\n"},
       // Rewritten with the very bytes it held: a write all the same.
-      {"the old file rewritten as it was", "4", "A1", {"A1.rsa:ACOBMAT (sustituto)\n"}, {},
+      {"the old file rewritten as it was",
+       "4",
+       "A1",
+       {"A1.rsa:ACOBMAT (sustituto)\n"},
+       {},
        "{move 12,12}Archivo de resultados : /K/DATOS/A1.rsa\n"},
       // Not cleared: what the programs said of it stays in view.
-      {"both old, neither rewritten", "5", "I1", {"i1.rsi", "I1.RGI"}, {"IGOCAL", "IGOGRA"},
-       "{move 12,12}Archivo de resultados : /K/DATOS/i1.rsi" + from_before + "\n"
-       "{move 12,14}Archivo de graficos   : /K/DATOS/I1.RGI" + from_before + "\n"},
-      {"a new one beside an old one in another case", "5", "I1", {"i1.rsi", "I1.RGI"}, {"IGOGRA"},
+      {"both old, neither rewritten",
+       "5",
+       "I1",
+       {"i1.rsi", "I1.RGI"},
+       {"IGOCAL", "IGOGRA"},
+       "{move 12,12}Archivo de resultados : /K/DATOS/i1.rsi" + from_before +
+           "\n"
+           "{move 12,14}Archivo de graficos   : /K/DATOS/I1.RGI" +
+           from_before + "\n"},
+      {"a new one beside an old one in another case",
+       "5",
+       "I1",
+       {"i1.rsi", "I1.RGI"},
+       {"IGOGRA"},
        "{move 12,12}Archivo de resultados : /K/DATOS/I1.rsi\n"
-       "{move 12,14}Archivo de graficos   : /K/DATOS/I1.RGI" + from_before + "\n"},
-      {"one old, one never written", "5", "I1", {"I1.rsi"}, {"IGOCAL", "IGOGRA"},
-       "{move 12,12}Archivo de resultados : /K/DATOS/I1.rsi" + from_before + "\n"
-       "{move 12,14}Archivo de graficos   : /K/DATOS/I1.rgi (no se ha escrito)\n"},
-      {"both old, both rewritten", "5", "I1", {"I1.rsi", "I1.rgi"}, {},
+       "{move 12,14}Archivo de graficos   : /K/DATOS/I1.RGI" +
+           from_before + "\n"},
+      {"one old, one never written",
+       "5",
+       "I1",
+       {"I1.rsi"},
+       {"IGOCAL", "IGOGRA"},
+       "{move 12,12}Archivo de resultados : /K/DATOS/I1.rsi" + from_before +
+           "\n"
+           "{move 12,14}Archivo de graficos   : /K/DATOS/I1.rgi (no se ha escrito)\n"},
+      {"both old, both rewritten",
+       "5",
+       "I1",
+       {"I1.rsi", "I1.rgi"},
+       {},
        "{clear}{move 12,12}Archivo de resultados : /K/DATOS/I1.rsi\n"
        "{move 12,14}Archivo de graficos   : /K/DATOS/I1.rgi\n"},
       // The data set is the user's, new or not; its result is this run's or not.
-      {"an old Delphi result", "6", "D1", {"D1.ddf", "D1.rdf"}, {"DELFICV"},
+      {"an old Delphi result",
+       "6",
+       "D1",
+       {"D1.ddf", "D1.rdf"},
+       {"DELFICV"},
        "{move 12,12}Archivo de datos     : /K/DATOS/D1.ddf\n"
-       "{move 12,14}Archivo de reultados : /K/DATOS/D1.rdf" + from_before + "\n"},
-      {"an old Delphi result rewritten", "6", "D1", {"D1.ddf", "D1.rdf"}, {},
+       "{move 12,14}Archivo de reultados : /K/DATOS/D1.rdf" +
+           from_before + "\n"},
+      {"an old Delphi result rewritten",
+       "6",
+       "D1",
+       {"D1.ddf", "D1.rdf"},
+       {},
        "{clear}{move 12,12}Archivo de datos     : /K/DATOS/D1.ddf\n"
        "{move 12,14}Archivo de reultados : /K/DATOS/D1.rdf\n"},
   };
@@ -199,10 +246,12 @@ TEST(DataSetMethods, AResultFileThatCannotBeReadIsWrittenAllTheSame) {
     std::string after;
   } cases[] = {
       {"4", {"R.rsa"}, "{move 12,12}Archivo de resultados : /K/DATOS/R.rsa\n"},
-      {"5", {"R.rsi", "R.rgi"},
+      {"5",
+       {"R.rsi", "R.rgi"},
        "{clear}{move 12,12}Archivo de resultados : /K/DATOS/R.rsi\n"
        "{move 12,14}Archivo de graficos   : /K/DATOS/R.rgi\n"},
-      {"6", {"R.rdf"},
+      {"6",
+       {"R.rdf"},
        "{clear}{move 12,12}Archivo de datos     : /K/DATOS/R.ddf\n"
        "{move 12,14}Archivo de reultados : /K/DATOS/R.rdf\n"},
   };
@@ -297,15 +346,29 @@ TEST(DataSetMethods, RefusedRootsAreAskedForAgainSayingWhy) {
       {"a\tb", "«a\\x09b» contiene un carácter de control"},  // control characters would reach the terminal
       {"a\x1b[2Jb", "«a\\x1B[2Jb» contiene un carácter de control"},
       {"\x7f", "«\\x7F» contiene un carácter de control"},
-      {"a\xc2\x9b" "31mb", "«a\\u009B31mb» contiene un carácter de control"},  // CSI of the C1 range, in UTF-8
+      {"a\xc2\x9b"
+       "31mb",
+       "«a\\u009B31mb» contiene un carácter de control"},  // CSI of the C1 range, in UTF-8
       {"a\xc2\x85", "«a\\u0085» contiene un carácter de control"},
       // Would read as another name: "a b", "ab".
-      {"a\xc2\xa0" "b", "«a\\u00A0b» contiene un blanco"},
-      {"a\xe2\x80\x83" "b", "«a\\u2003b» contiene un blanco"},
-      {"a\xe2\x80\xa8" "b", "«a\\u2028b» contiene un blanco"},
-      {"a\xe2\x80\x8b" "b", "«a\\u200Bb» contiene un carácter invisible"},
-      {"a\xe2\x80\xae" "b", "«a\\u202Eb» contiene un carácter invisible"},
-      {"a\xef\xbb\xbf" "b", "«a\\uFEFFb» contiene un carácter invisible"},
+      {"a\xc2\xa0"
+       "b",
+       "«a\\u00A0b» contiene un blanco"},
+      {"a\xe2\x80\x83"
+       "b",
+       "«a\\u2003b» contiene un blanco"},
+      {"a\xe2\x80\xa8"
+       "b",
+       "«a\\u2028b» contiene un blanco"},
+      {"a\xe2\x80\x8b"
+       "b",
+       "«a\\u200Bb» contiene un carácter invisible"},
+      {"a\xe2\x80\xae"
+       "b",
+       "«a\\u202Eb» contiene un carácter invisible"},
+      {"a\xef\xbb\xbf"
+       "b",
+       "«a\\uFEFFb» contiene un carácter invisible"},
   };
   const std::string prompt = acob_prompt.substr(std::string("{clear}").size());
   for (const auto& c : cases) {
@@ -325,10 +388,11 @@ TEST(DataSetMethods, AcceptedRootsReachTheProgramsByteForByte) {
       "enc1",
       "ENC1",
       std::string(19, 'r'),
-      "ñandúñandúñandúñand",    // 19 characters, 23 bytes
-      R"(a;b|c$(x)'"\z*?&>)",   // no shell reads them
-      "\xff\xfe\xc3",            // not UTF-8: one character each
-      "a\xe2\x80\x90" "b",       // a hyphen, visible
+      "ñandúñandúñandúñand",   // 19 characters, 23 bytes
+      R"(a;b|c$(x)'"\z*?&>)",  // no shell reads them
+      "\xff\xfe\xc3",          // not UTF-8: one character each
+      "a\xe2\x80\x90"
+      "b",  // a hyphen, visible
   };
   for (const std::string& root : accepted) {
     const LauncherRun run = run_launcher_on("\n5\n" + root + "\n");
@@ -339,16 +403,19 @@ TEST(DataSetMethods, AcceptedRootsReachTheProgramsByteForByte) {
 
 TEST(DataSetMethods, OnWindowsTheFoldersAndTheNamesFollowItsRules) {
   const Suite windows = windows_suite("\\K", has_1252_form);
-  const LauncherRun run = run_launcher_on("\n4\nEnergía\n", [](fake::Console&) {}, windows);
-  EXPECT_EQ(run.method_commands(),
-            (Lines{tagged("ACOBDAT {tag} \\K\\DATOS\\ Energía"), tagged("ACOBMAT {tag} \\K\\DATOS\\ Energía.dta Energía.rsa")}));
+  const LauncherRun run = run_launcher_on(
+      "\n4\nEnergía\n", [](fake::Console&) {}, windows);
+  EXPECT_EQ(run.method_commands(), (Lines{tagged("ACOBDAT {tag} \\K\\DATOS\\ Energía"),
+                                          tagged("ACOBMAT {tag} \\K\\DATOS\\ Energía.dta Energía.rsa")}));
   EXPECT_TRUE(run.console.transcript.starts_with("{clear}{folder \\K}"));
   // Refused on Windows only: its reserved characters and device names,
   // bytes that no Windows name can hold, and characters that the programs'
   // ANSI code page has no form for; then the same as everywhere.
   for (const std::string root : {"a:b", "a\\b", "CON", "nul", "COM1", "\"&calc.exe", "\xff\xfe", "Ωmega", "a b"}) {
-    const LauncherRun refused = run_launcher_on("\n6\n" + root + "\nok\n", [](fake::Console&) {}, windows);
-    EXPECT_EQ(refused.method_commands().at(0), tagged("DELFIDAT {tag} \\K\\DATOS\\ok.ddf")) << testing::PrintToString(root);
+    const LauncherRun refused = run_launcher_on(
+        "\n6\n" + root + "\nok\n", [](fake::Console&) {}, windows);
+    EXPECT_EQ(refused.method_commands().at(0), tagged("DELFIDAT {tag} \\K\\DATOS\\ok.ddf"))
+        << testing::PrintToString(root);
   }
 }
 
@@ -368,14 +435,15 @@ TEST(DataSetMethods, OnWindowsEachRefusalIsSaidAboveThePrompt) {
       {"a*b", "«a*b» contiene un carácter que Windows no admite en un nombre de archivo"},
       // A byte that code page 1252 leaves undefined, shown as the byte it is.
       {"a\x81", "«a\\x81» contiene un byte que la página de códigos ANSI de Windows no define"},
-      {"Ωmega", "«Ωmega» contiene un carácter que no está en la página de códigos ANSI de Windows: los programas lo "
-                "recibirían como «?»"},
+      {"Ωmega",
+       "«Ωmega» contiene un carácter que no está en la página de códigos ANSI de Windows: los programas lo "
+       "recibirían como «?»"},
       {"a b", "«a b» contiene un blanco"},
   };
   const std::string prompt = acob_prompt.substr(std::string("{clear}").size());
   for (const auto& c : cases) {
-    const LauncherRun run =
-        run_launcher_on("\n4\n" + c.root + "\nok\n", [](fake::Console&) {}, windows_suite("\\K", has_1252_form));
+    const LauncherRun run = run_launcher_on(
+        "\n4\n" + c.root + "\nok\n", [](fake::Console&) {}, windows_suite("\\K", has_1252_form));
     EXPECT_EQ(run.method_commands().at(0), tagged("ACOBDAT {tag} \\K\\DATOS\\ ok")) << c.root;
     EXPECT_TRUE(from_selection(run).starts_with(" en 4\n" + acob_prompt + "{clear}Nombre no válido: " + c.reason +
                                                 "\n{move 1,1}" + prompt + "{run"))
@@ -397,11 +465,14 @@ TEST(DataSetMethods, DelphiRunsByWhatLiesAtTheDataFile) {
          c.files[data_file] = "x";
          c.unreadable.insert(data_file);
        },
-       {}, refusal + "no se puede leer\n"},
+       {},
+       refusal + "no se puede leer\n"},
       {[&](fake::Console& c) { c.kinds[data_file] = PathKind::folder; }, {}, refusal + "es una carpeta\n"},
-      {[&](fake::Console& c) { c.kinds[data_file] = PathKind::not_a_file; }, {},
+      {[&](fake::Console& c) { c.kinds[data_file] = PathKind::not_a_file; },
+       {},
        refusal + "no es un archivo normal (es una FIFO, un dispositivo o un socket)\n"},
-      {[&](fake::Console& c) { c.kinds[data_file] = PathKind::broken_link; }, {},
+      {[&](fake::Console& c) { c.kinds[data_file] = PathKind::broken_link; },
+       {},
        refusal + "es un enlace simbólico a nada\n"},
       {[&](fake::Console& c) { c.kinds[data_file] = PathKind::unknown; }, {}, refusal + "no se puede examinar\n"},
   };
@@ -429,18 +500,22 @@ TEST(DataSetMethods, DelphiFindsItsDataSetInAnyCase) {
     Lines lines;
     std::string after;  // after the root was typed, up to the pause
   } cases[] = {
-      {"an existing data set in upper case", [](fake::Console& c) { lay_old(c, "P1.DDF"); },
+      {"an existing data set in upper case",
+       [](fake::Console& c) { lay_old(c, "P1.DDF"); },
        {tagged("DELFICV {tag} /K/DATOS/P1.DDF /K/DATOS/P1.rdf")},
        tagged("{run DELFICV {tag} /K/DATOS/P1.DDF /K/DATOS/P1.rdf}{clear}"
               "{move 12,12}Archivo de datos     : /K/DATOS/P1.DDF\n"
               "{move 12,14}Archivo de reultados : /K/DATOS/P1.rdf\n")},
-      {"the told name before another case", [](fake::Console& c) {
+      {"the told name before another case",
+       [](fake::Console& c) {
          lay_old(c, "P1.DDF");
          lay_old(c, "P1.ddf");
        },
-       {tagged("DELFICV {tag} /K/DATOS/P1.ddf /K/DATOS/P1.rdf")}, ""},
+       {tagged("DELFICV {tag} /K/DATOS/P1.ddf /K/DATOS/P1.rdf")},
+       ""},
       // An older DELFIDAT writes its data file in upper case: DELFICV gets it so.
-      {"a new data set written in upper case", [](fake::Console& c) {
+      {"a new data set written in upper case",
+       [](fake::Console& c) {
          c.programs_write = false;
          c.on_command = [&c](const std::string& line) {
            if (line.starts_with("DELFIDAT ")) c.files[data + "P1.DDF"] = "datos\n";
@@ -451,7 +526,9 @@ TEST(DataSetMethods, DelphiFindsItsDataSetInAnyCase) {
        tagged("{run DELFIDAT {tag} /K/DATOS/P1.ddf}{run DELFICV {tag} /K/DATOS/P1.DDF /K/DATOS/P1.rdf}{clear}"
               "{move 12,12}Archivo de datos     : /K/DATOS/P1.DDF\n"
               "{move 12,14}Archivo de reultados : /K/DATOS/P1.RDF\n")},
-      {"a folder in another case", [](fake::Console& c) { c.kinds[data + "p1.Ddf"] = PathKind::folder; }, {},
+      {"a folder in another case",
+       [](fake::Console& c) { c.kinds[data + "p1.Ddf"] = PathKind::folder; },
+       {},
        "{clear}{move 12,12}No puedo usar el archivo de datos </K/DATOS/p1.Ddf>: es una carpeta\n"},
   };
   for (const auto& c : cases) {
@@ -483,15 +560,21 @@ TEST(DataSetMethods, AFailedProgramIsNamedInPlaceOfTheResult) {
   } cases[] = {
       {"4", {{"ACOBDAT", not_found}}, acob_lines, "{move 12,12}ACOBDAT: no se encuentra el programa\n"},
       {"4", {{"ACOBMAT", killed_by(11)}}, acob_lines, "{move 12,12}ACOBMAT: terminó por la señal 11\n"},
-      {"4", {{"ACOBDAT", cannot_start("permiso denegado")}, {"ACOBMAT", not_found}}, acob_lines,
+      {"4",
+       {{"ACOBDAT", cannot_start("permiso denegado")}, {"ACOBMAT", not_found}},
+       acob_lines,
        "{move 12,12}ACOBDAT: no se puede iniciar: permiso denegado\n"
        "{move 12,13}ACOBMAT: no se encuentra el programa\n"},
       // A program that ran is the program's business, whatever its status.
-      {"4", {{"ACOBDAT", exits_with(3)}, {"ACOBMAT", exits_with(127)}}, acob_lines,
+      {"4",
+       {{"ACOBDAT", exits_with(3)}, {"ACOBMAT", exits_with(127)}},
+       acob_lines,
        "{move 12,12}Archivo de resultados : /K/DATOS/R.rsa\n"},
       {"5", {{"IGOCAL", not_found}}, igo_lines, "{clear}{move 12,12}IGOCAL: no se encuentra el programa\n"},
       {"5", {{"IGOGRA", killed_by(6)}}, igo_lines, "{clear}{move 12,12}IGOGRA: terminó por la señal 6\n"},
-      {"6", {{"DELFIDAT", {RunOutcome::crashed, 0xC0000005u, ""}}}, delfi_lines,
+      {"6",
+       {{"DELFIDAT", {RunOutcome::crashed, 0xC0000005u, ""}}},
+       delfi_lines,
        "{clear}{move 12,12}DELFIDAT: terminó de forma anormal (0xC0000005)\n"},
       {"6", {{"DELFICV", not_found}}, delfi_lines, "{clear}{move 12,12}DELFICV: no se encuentra el programa\n"},
   };
@@ -508,7 +591,8 @@ TEST(DataSetMethods, EndOfInputAtTheRootPromptEndsTheProgram) {
     for (std::string typed : {"", "\n", "a.b\n", "a b"}) {
       const LauncherRun run = run_launcher_on("\n" + module + "\n" + typed);
       // Asked again on a cleared screen, above which a reason may stand.
-      EXPECT_TRUE(ended_at(run, prompt.substr(std::string("{clear}").size()))) << module << testing::PrintToString(typed);
+      EXPECT_TRUE(ended_at(run, prompt.substr(std::string("{clear}").size())))
+          << module << testing::PrintToString(typed);
       EXPECT_TRUE(run.method_commands().empty()) << module << testing::PrintToString(typed);
     }
   }

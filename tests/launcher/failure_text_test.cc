@@ -21,9 +21,11 @@ TEST(FailureText, NamesTheProgramAndWhy) {
     CommandResult result;
     std::optional<std::string> text;
   } cases[] = {
-      {"ACOBMAT " + tag + " /K/DATOS/ R.dta R.rsa", outcome(RunOutcome::not_found, 0), "ACOBMAT: no se encuentra el programa"},
+      {"ACOBMAT " + tag + " /K/DATOS/ R.dta R.rsa", outcome(RunOutcome::not_found, 0),
+       "ACOBMAT: no se encuentra el programa"},
       {"DOC ", outcome(RunOutcome::cannot_start, 0, "permiso denegado"), "DOC: no se puede iniciar: permiso denegado"},
-      {"aegraf " + tag + " /K/DATOS/ ae.mm E.rse", outcome(RunOutcome::signalled, 11), "aegraf: terminó por la señal 11"},
+      {"aegraf " + tag + " /K/DATOS/ ae.mm E.rse", outcome(RunOutcome::signalled, 11),
+       "aegraf: terminó por la señal 11"},
       {"IGOCAL x", outcome(RunOutcome::crashed, 0xC0000005u), "IGOCAL: terminó de forma anormal (0xC0000005)"},
       {"IGOCAL x", outcome(RunOutcome::crashed, 0xC000013Au), "IGOCAL: terminó de forma anormal (0xC000013A)"},
       // A program that ran is its own business, whatever its status.
@@ -41,13 +43,18 @@ TEST(FailureText, ReasonsShowNamesWithWhatCannotBeSeenWrittenOut) {
   } cases[] = {
       {"", NameFault::empty, "el nombre está vacío"},
       {"a b", NameFault::blank, "«a b» contiene un blanco"},
-      {"a\xc2\xa0" "b", NameFault::blank, "«a\\u00A0b» contiene un blanco"},
+      {"a\xc2\xa0"
+       "b",
+       NameFault::blank, "«a\\u00A0b» contiene un blanco"},
       {"a/b", NameFault::slash, "«a/b» contiene una barra (/)"},
       {"a\x1b[2J", NameFault::control, "«a\\x1B[2J» contiene un carácter de control"},
-      {"a\xe2\x80\xae" "b", NameFault::invisible, "«a\\u202Eb» contiene un carácter invisible"},
+      {"a\xe2\x80\xae"
+       "b",
+       NameFault::invisible, "«a\\u202Eb» contiene un carácter invisible"},
       {"a:b", NameFault::windows_character, "«a:b» contiene un carácter que Windows no admite en un nombre de archivo"},
       // The byte as it is, not turned into some character.
-      {"a\x81", NameFault::undefined_byte, "«a\\x81» contiene un byte que la página de códigos ANSI de Windows no define"},
+      {"a\x81", NameFault::undefined_byte,
+       "«a\\x81» contiene un byte que la página de códigos ANSI de Windows no define"},
       {"CON", NameFault::windows_device, "«CON» es el nombre de un dispositivo de Windows"},
       {"Ωmega", NameFault::no_ansi_form,
        "«Ωmega» contiene un carácter que no está en la página de códigos ANSI de Windows: los programas lo "
@@ -79,7 +86,8 @@ TEST(FailureText, WhatAPromptSaysWhenItAsksAgain) {
       {"a/b", LineRead::whole, NameRules::posix, "Nombre no válido: «a/b» contiene una barra (/)"},
       {std::string("nu\0ll", 5), LineRead::whole, NameRules::posix,
        "Nombre no válido: «nu\\x00ll» contiene un carácter de control"},
-      {"a\xe2\x80\x8b", LineRead::whole, NameRules::posix, "Nombre no válido: «a\\u200B» contiene un carácter invisible"},
+      {"a\xe2\x80\x8b", LineRead::whole, NameRules::posix,
+       "Nombre no válido: «a\\u200B» contiene un carácter invisible"},
       {std::string(19, 'r'), LineRead::cut, NameRules::posix,
        "Nombre no válido: «" + std::string(19, 'r') + "…» tiene más de 19 caracteres"},
       {"aux", LineRead::whole, NameRules::posix, std::nullopt},

@@ -28,19 +28,37 @@ TEST(NameRules, WhatSplitsLeavesTheFolderReachesTheTerminalOrReadsAsAnotherIsRef
       {"a\xc2\x9f", NameFault::control, NameFault::control},
       // What cannot be seen, or looks like a blank: the name would read as
       // another ("a b", "ab").
-      {"a\xc2\xa0" "b", NameFault::blank, NameFault::blank},  // a no-break space
+      {"a\xc2\xa0"
+       "b",
+       NameFault::blank, NameFault::blank},  // a no-break space
       {"\xc2\xa0", NameFault::blank, NameFault::blank},
-      {"a\xe2\x80\x83" "b", NameFault::blank, NameFault::blank},  // an em space
-      {"a\xe3\x80\x80", NameFault::blank, NameFault::blank},      // an ideographic space
-      {"a\xe2\x80\xa8" "b", NameFault::blank, NameFault::blank},  // a line separator
-      {"a\xe2\x80\xa9", NameFault::blank, NameFault::blank},      // a paragraph separator
-      {"a\xe2\x80\x8b" "b", NameFault::invisible, NameFault::invisible},  // a zero-width space
-      {"a\xe2\x80\xae" "b", NameFault::invisible, NameFault::invisible},  // a right-to-left override
-      {"a\xef\xbb\xbf" "b", NameFault::invisible, NameFault::invisible},  // a byte order mark inside
-      {"\xef\xbb\xbf" "b", NameFault::invisible, NameFault::invisible},   // and at the start
-      {"a\xc2\xad" "b", NameFault::invisible, NameFault::invisible},      // a soft hyphen
-      {"a\xe2\x81\xa0", NameFault::invisible, NameFault::invisible},      // a word joiner
-      {"\xe2\x81\xa6" "a", NameFault::invisible, NameFault::invisible},   // a left-to-right isolate
+      {"a\xe2\x80\x83"
+       "b",
+       NameFault::blank, NameFault::blank},                   // an em space
+      {"a\xe3\x80\x80", NameFault::blank, NameFault::blank},  // an ideographic space
+      {"a\xe2\x80\xa8"
+       "b",
+       NameFault::blank, NameFault::blank},                   // a line separator
+      {"a\xe2\x80\xa9", NameFault::blank, NameFault::blank},  // a paragraph separator
+      {"a\xe2\x80\x8b"
+       "b",
+       NameFault::invisible, NameFault::invisible},  // a zero-width space
+      {"a\xe2\x80\xae"
+       "b",
+       NameFault::invisible, NameFault::invisible},  // a right-to-left override
+      {"a\xef\xbb\xbf"
+       "b",
+       NameFault::invisible, NameFault::invisible},  // a byte order mark inside
+      {"\xef\xbb\xbf"
+       "b",
+       NameFault::invisible, NameFault::invisible},  // and at the start
+      {"a\xc2\xad"
+       "b",
+       NameFault::invisible, NameFault::invisible},                   // a soft hyphen
+      {"a\xe2\x81\xa0", NameFault::invisible, NameFault::invisible},  // a word joiner
+      {"\xe2\x81\xa6"
+       "a",
+       NameFault::invisible, NameFault::invisible},  // a left-to-right isolate
       // What only Windows refuses: its reserved characters and devices, and
       // bytes that no UTF-16 name can hold.
       // One row for each reserved character, each alone in its name.

@@ -1,8 +1,8 @@
 #include "launcher/result_freshness.h"
 
-#include <gtest/gtest.h>
-
 #include <limits>
+
+#include <gtest/gtest.h>
 
 namespace korvante {
 namespace {
@@ -26,11 +26,9 @@ TEST(ResultFreshness, WhatLayThereBeforeAgainstWhatLiesThereNow) {
       {"none before, a file after", nothing, old, Freshness::written},
       {"the old file, untouched", old, old, Freshness::from_before},
       {"the old file, removed", old, nothing, Freshness::missing},
-      {"rewritten in place, same size, a nanosecond later", old, file(42, 100, old.modified + 1),
-       Freshness::written},
+      {"rewritten in place, same size, a nanosecond later", old, file(42, 100, old.modified + 1), Freshness::written},
       {"rewritten in place, another size, same time", old, file(42, 101, old.modified), Freshness::written},
-      {"replaced by another file of the same size and time", old, file(43, 100, old.modified),
-       Freshness::written},
+      {"replaced by another file of the same size and time", old, file(43, 100, old.modified), Freshness::written},
       {"the same index on another volume", old, file(42, 100, old.modified, 8), Freshness::written},
       // A program that restores the old time, or a clock set back, still
       // leaves another identity or size as a rule; only an exact match is old.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/dialogue_test_support.h"
 #include "tests/support/code_page_1252.h"
+#include "tests/support/dialogue_test_support.h"
 
 namespace korvante {
 namespace {
@@ -110,13 +110,19 @@ TEST(StructuralAnalysis, AStudyNameThatCannotBeAFileNameRunsNothing) {
       {"../../x\n", "«../../x» contiene una barra (/)"},
       {"a\x1b[2Jb\n", "«a\\x1B[2Jb» contiene un carácter de control"},
       {"\x7f\n", "«\\x7F» contiene un carácter de control"},
-      {"a\xc2\x9b" "2J\n", "«a\\u009B2J» contiene un carácter de control"},
+      {"a\xc2\x9b"
+       "2J\n",
+       "«a\\u009B2J» contiene un carácter de control"},
       {"a\tb\n", "«a\\x09b» contiene un carácter de control"},
       // Not the study EST, whose files another analysis wrote.
       {std::string("EST\0X\n", 6), "«EST\\x00X» contiene un carácter de control"},
       // Not "EST 1", nor "EST1", whose files another analysis wrote.
-      {"EST\xc2\xa0" "1\n", "«EST\\u00A01» contiene un blanco"},
-      {"EST\xe2\x80\x8b" "1\n", "«EST\\u200B1» contiene un carácter invisible"},
+      {"EST\xc2\xa0"
+       "1\n",
+       "«EST\\u00A01» contiene un blanco"},
+      {"EST\xe2\x80\x8b"
+       "1\n",
+       "«EST\\u200B1» contiene un carácter invisible"},
       {"EST1\xe2\x80\xa8\n", "«EST1\\u2028» contiene un blanco"},
       // Its first 49 characters would be another study's name.
       {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx\n",
@@ -149,7 +155,8 @@ TEST(StructuralAnalysis, OnWindowsAStudyNameWithoutAnAnsiFormRunsNothingSayingWh
   EXPECT_EQ(refused.method_commands(), Lines{aedat});
   EXPECT_EQ(after_aedat(refused),
             "\nNombre de estudio no válido en <\\K\\DATOS\\aeinfo.tmp>: «Ωmega» contiene un carácter que no está "
-            "en la página de códigos ANSI de Windows: los programas lo recibirían como «?»\n" + pause_prompt);
+            "en la página de códigos ANSI de Windows: los programas lo recibirían como «?»\n" +
+                pause_prompt);
   const LauncherRun run = run_launcher_on("\n2\n", written("Energía\r\n"), windows);
   EXPECT_EQ(run.method_commands().at(1), tagged("aemat {tag} \\K\\DATOS\\ Energía.dte Energía.rse"));
 }
@@ -204,7 +211,8 @@ TEST(StructuralAnalysis, NoStudyNameStopsAfterAedatSayingWhy) {
        },
        "\nNo se puede leer </K/DATOS/AEINFO.TMP>: no se puede abrir\n"},
       // Not empty: the end of text (0x1A) stands before any line.
-      {aedat_writes("\x1a" "EST1\n"),
+      {aedat_writes("\x1a"
+                    "EST1\n"),
        "\nEl archivo </K/DATOS/aeinfo.tmp> no tiene ninguna línea: su texto termina en el primer byte (0x1A)\n"},
       {[](fake::Console& c) { c.kinds[data + "aeinfo.tmp"] = PathKind::folder; },
        "\nNo se puede leer </K/DATOS/aeinfo.tmp>: es una carpeta\n"},
@@ -247,7 +255,6 @@ TEST(StructuralAnalysis, FailedProgramsAreNamed) {
             "{move 12,14}aegraf: terminó por la señal 6\n"
             "{move 12,15}aegraf: terminó por la señal 6\n" +
                 pause_prompt);
-
 }
 
 // An earlier study's name, from a session before this one.
@@ -278,15 +285,17 @@ TEST(StructuralAnalysis, OnlyAStudyNameAedatLeftInThisRunIsAnalysed) {
        "\nAEDAT: no se puede iniciar: permiso denegado\n" + not_left_message},
       {"ran and left the file as it was", [](fake::Console& c) { lay_old_study(c); }, not_left_message},
       // Named as AEDAT was told to write it, whatever lies there.
-      {"ran and left an old file in another case as it was",
-       [](fake::Console& c) { lay_old_study(c, "AEINFO.TMP"); }, not_left_message},
-      {"ran, and an old file it cannot read", [](fake::Console& c) {
+      {"ran and left an old file in another case as it was", [](fake::Console& c) { lay_old_study(c, "AEINFO.TMP"); },
+       not_left_message},
+      {"ran, and an old file it cannot read",
+       [](fake::Console& c) {
          lay_old_study(c);
          c.unreadable.insert(data + "aeinfo.tmp");
        },
        not_left_message},
       // What a failed AEDAT may have written is not trusted.
-      {"killed after writing a name", [](fake::Console& c) {
+      {"killed after writing a name",
+       [](fake::Console& c) {
          aedat_writes("NUEVO\n")(c);
          c.results = {{"AEDAT", killed_by(6)}};
        },
@@ -321,25 +330,39 @@ TEST(StructuralAnalysis, AnOldResultFileIsNotThisRunsResult) {
   const struct {
     std::string what;
     std::function<void(fake::Console&, const std::string&)> play;  // besides AEDAT writing EST1
-    std::set<std::string> old;                                      // result files laid before the session
+    std::set<std::string> old;                                     // result files laid before the session
     std::set<std::string> writing_nothing;
     std::string message;
   } cases[] = {
-      {"EST1's old result, not rewritten", {}, {"EST1.rse"}, {"aemat", "aegraf", "aeproy"},
+      {"EST1's old result, not rewritten",
+       {},
+       {"EST1.rse"},
+       {"aemat", "aegraf", "aeproy"},
        "Archivo de resultados : /K/DATOS/EST1.rse" + old_note},
-      {"EST1's old result in another case, not rewritten", {}, {"est1.RSE"}, {"aemat", "aegraf", "aeproy"},
+      {"EST1's old result in another case, not rewritten",
+       {},
+       {"est1.RSE"},
+       {"aemat", "aegraf", "aeproy"},
        "Archivo de resultados : /K/DATOS/est1.RSE" + old_note},
       {"EST1's old result, rewritten", {}, {"EST1.rse"}, {}, "Archivo de resultados : /K/DATOS/EST1.rse"},
-      {"renamed to a study whose result is old", renamed_by_aemat, {"OTRO.rse"}, {},
+      {"renamed to a study whose result is old",
+       renamed_by_aemat,
+       {"OTRO.rse"},
+       {},
        "Archivo de resultados : /K/DATOS/OTRO.rse" + old_note},
-      {"renamed to a study with no result", renamed_by_aemat, {}, {},
+      {"renamed to a study with no result",
+       renamed_by_aemat,
+       {},
+       {},
        "Archivo de resultados : /K/DATOS/OTRO.rse (no se ha escrito)"},
       {"renamed, and its result written in this run",
        [&](fake::Console& c, const std::string& line) {
          renamed_by_aemat(c, line);
          if (line.starts_with("aeproy ")) c.files[data + "OTRO.rse"] = "nuevo\n";
        },
-       {"OTRO.rse"}, {}, "Archivo de resultados : /K/DATOS/OTRO.rse"},
+       {"OTRO.rse"},
+       {},
+       "Archivo de resultados : /K/DATOS/OTRO.rse"},
   };
   for (const auto& c : cases) {
     const LauncherRun run = run_launcher_on("\n2\n", [&](fake::Console& console) {

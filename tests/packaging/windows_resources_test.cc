@@ -4,14 +4,14 @@
 // this test.
 #include <windows.h>
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "console/win32/platform.h"
 
@@ -69,7 +69,8 @@ std::optional<VersionInfo> version_info(const fs::path& path) {
 // The manifest Windows starts the program with: resource 1 of type
 // RT_MANIFEST (24).
 std::optional<std::string> manifest(const fs::path& path) {
-  const HMODULE module = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  const HMODULE module =
+      LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
   if (module == nullptr) return std::nullopt;
   std::optional<std::string> text;
   if (const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24))) {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "shell/suite_root.h"
-#include "tests/support/dialogue_test_support.h"
 #include "tests/support/code_page_1252.h"
+#include "tests/support/dialogue_test_support.h"
 
 namespace korvante {
 namespace {
@@ -13,7 +13,8 @@ using namespace testing_support;
 
 const Platform posix{posix_suite_root, posix_suite, false, {"/KORVANTE", "-h, --help", "man korvante"}, "1.2.3"};
 Suite windows_1252_suite(std::string_view root) { return windows_suite(root, has_1252_form); }
-const Platform windows{windows_suite_root, windows_1252_suite, true, {"\\KORVANTE", "/?, -h, --help", "LEAME.txt"}, "4.5"};
+const Platform windows{
+    windows_suite_root, windows_1252_suite, true, {"\\KORVANTE", "/?, -h, --help", "LEAME.txt"}, "4.5"};
 
 struct ProgramRun {
   int status;
@@ -35,12 +36,9 @@ TEST(Entry, HelpAndVersionAnswerWithoutTouchingTheScreen) {
     const Platform& platform;
     std::string shown;
   } cases[] = {
-      {{"--help"}, posix, help_text(posix.help)},
-      {{"-h"}, posix, help_text(posix.help)},
-      {{"--version"}, posix, "korvante 1.2.3\n"},
-      {{"otro", "--version", "--help"}, posix, "korvante 1.2.3\n"},
-      {{"--version"}, windows, "korvante 4.5\n"},
-      {{"/?"}, windows, help_text(windows.help)},
+      {{"--help"}, posix, help_text(posix.help)},     {{"-h"}, posix, help_text(posix.help)},
+      {{"--version"}, posix, "korvante 1.2.3\n"},     {{"otro", "--version", "--help"}, posix, "korvante 1.2.3\n"},
+      {{"--version"}, windows, "korvante 4.5\n"},     {{"/?"}, windows, help_text(windows.help)},
       {{"--help"}, windows, help_text(windows.help)},
   };
   for (const auto& c : cases) {
@@ -77,8 +75,9 @@ TEST(Entry, ALostTranscriptIsSaidOnceAtTheEndAndFailsTheRun) {
   const ProgramRun lost = run_program_on({}, posix, "/K", "/", "\n1\n\n0\n", "no queda espacio en el dispositivo");
   EXPECT_EQ(lost.status, lost_output_status);
   EXPECT_EQ(lost.console.commands.size(), 1u) << "the session went on: ABACO ran";
-  const std::string message = "{error korvante: error al escribir en la salida estándar: no queda espacio en el "
-                              "dispositivo\n}";
+  const std::string message =
+      "{error korvante: error al escribir en la salida estándar: no queda espacio en el "
+      "dispositivo\n}";
   EXPECT_TRUE(lost.console.transcript.ends_with(message));
   EXPECT_EQ(count(lost.console.transcript, "{error "), 1u);
   // Also after the help, and a refusal keeps its own status.

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "shell/suite_root.h"
 #include "tests/support/code_page_1252.h"
@@ -62,7 +62,9 @@ TEST(MainLoop, ASuiteRootThatWouldSplitReachTheTerminalOrReadAsAnotherIsRefused)
       {posix_suite("/K\x1b[2J"), home + "/K\\x1B[2J», que contiene un carácter de control" + split},
       {posix_suite("/K\xc2\x85"), home + "/K\\u0085», que contiene un carácter de control" + split},
       {posix_suite("/mi\xc2\xa0suite"), home + "/mi\\u00A0suite», que contiene un blanco que no es un espacio" + other},
-      {posix_suite("/K\xe2\x80\xae" "x"), home + "/K\\u202Ex», que contiene un carácter invisible" + other},
+      {posix_suite("/K\xe2\x80\xae"
+                   "x"),
+       home + "/K\\u202Ex», que contiene un carácter invisible" + other},
       {posix_suite("/K\xef\xbb\xbf"), home + "/K\\uFEFF», que contiene un carácter invisible" + other},
       {posix_suite("/suite/ñandú;$(x)"), ""},
       {posix_suite("/suite/Ωmega"), ""},  // Linux passes the bytes on
@@ -73,7 +75,8 @@ TEST(MainLoop, ASuiteRootThatWouldSplitReachTheTerminalOrReadAsAnotherIsRefused)
       {windows_suite("C:\\Energía", has_1252_form), ""},
   };
   for (const auto& c : cases) {
-    const LauncherRun run = run_launcher_on("\n1\n", [](fake::Console&) {}, c.suite);
+    const LauncherRun run = run_launcher_on(
+        "\n1\n", [](fake::Console&) {}, c.suite);
     if (c.refusal.empty()) {
       EXPECT_EQ(run.status, 0) << c.suite.root;
       EXPECT_EQ(run.console.commands.size(), 1u) << c.suite.root;
@@ -89,16 +92,19 @@ TEST(MainLoop, ASuiteRootThatWouldSplitReachTheTerminalOrReadAsAnotherIsRefused)
 // no form for it: every program would refuse to run, so none is started.
 TEST(MainLoop, ALaunchTagTheProgramsCouldNotBeGivenIsRefused) {
   const auto nothing_has_a_form = [](std::string_view) { return false; };
-  const LauncherRun run = run_launcher_on("\n1\n", [](fake::Console&) {}, windows_suite("C:\\K", nothing_has_a_form));
+  const LauncherRun run = run_launcher_on(
+      "\n1\n", [](fake::Console&) {}, windows_suite("C:\\K", nothing_has_a_form));
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.console.transcript, "{error korvante: KORVANTE_HOME da la carpeta de la suite «C:\\K», que contiene "
-                                    "un carácter que no está en la página de códigos ANSI de Windows: los programas "
-                                    "recibirían otra carpeta. Elija otra carpeta.\n}")
+  EXPECT_EQ(run.console.transcript,
+            "{error korvante: KORVANTE_HOME da la carpeta de la suite «C:\\K», que contiene "
+            "un carácter que no está en la página de códigos ANSI de Windows: los programas "
+            "recibirían otra carpeta. Elija otra carpeta.\n}")
       << "the root is said first";
   const auto only_ascii = [](std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   };
-  const LauncherRun tag = run_launcher_on("\n1\n", [](fake::Console&) {}, windows_suite("C:\\K", only_ascii));
+  const LauncherRun tag = run_launcher_on(
+      "\n1\n", [](fake::Console&) {}, windows_suite("C:\\K", only_ascii));
   EXPECT_EQ(tag.status, 2);
   EXPECT_EQ(tag.console.transcript, "{error " + *launch_tag_refusal(launch_tag, only_ascii) + "}");
   EXPECT_TRUE(tag.console.commands.empty());
@@ -191,9 +197,8 @@ TEST(MainLoop, EndOfInputAtAnyMainPromptEndsAtOnce) {
     std::string typed;
     std::string prompt;
   } cases[] = {
-      {"", pause_prompt},       {"\n", menu_prompt},        {"\n\n", menu_prompt},
-      {"\n1\n", pause_prompt}, {"\nxyz\n", menu_prompt},   {"\n1", pause_prompt},
-      {"\x1a\n1\n", pause_prompt}, {"\n1\x1a\n", pause_prompt},
+      {"", pause_prompt},       {"\n", menu_prompt},   {"\n\n", menu_prompt},       {"\n1\n", pause_prompt},
+      {"\nxyz\n", menu_prompt}, {"\n1", pause_prompt}, {"\x1a\n1\n", pause_prompt}, {"\n1\x1a\n", pause_prompt},
   };
   for (const auto& c : cases) {
     const LauncherRun run = run_launcher_on(c.typed);
@@ -211,28 +216,27 @@ TEST(MainLoop, AnOverlongSelectionIsCutAndItsRestDropped) {
 
 TEST(MainMenu, ScreenIsDrawnAsItsLinesGiveIt) {
   const LauncherRun run = run_launcher_on("\n");
-  const std::string expected =
-      "{clear}\n\n" + std::string(18, ' ') +
-      "        KORVANTE - PROSPECTIVA ESTRATEGICA        \n\n"
-      "\t\t┌════════════════════════════════════════════════════┐\n"
-      "\t\t│                                                    │\n"
-      "\t\t│               METODOS DE KORVANTERIA               │\n"
-      "\t\t│                                                    │\n"
-      "\t\t└════════════════════════════════════════════════════┘\n"
-      "\n\n"
-      "\t\t┌────────────────────────────────────────────────────┐\n"
-      "\t\t│  1. ABACO : Abaco de Regnier                       │\n"
-      "\t\t│  2. AE    : Análisis estructural                   │\n"
-      "\t\t│  3. SMIC  : Sistema de matrices de impacto cruzado │\n"
-      "\t\t│  4. ACOB  : Actores - Objetivos                    │\n"
-      "\t\t│  5. IGO   : Importancia - Gobernabilidad           │\n"
-      "\t\t│  6. DELFI : Delphi                                 │\n"
-      "\t\t│                                                    │\n"
-      "\t\t│ 10. DOC   : Documentación sobre los programas      │\n"
-      "\t\t│                                                    │\n"
-      "\t\t│  0.       : Termina                                │\n"
-      "\t\t└────────────────────────────────────────────────────┘\n" +
-      menu_prompt;
+  const std::string expected = "{clear}\n\n" + std::string(18, ' ') +
+                               "        KORVANTE - PROSPECTIVA ESTRATEGICA        \n\n"
+                               "\t\t┌════════════════════════════════════════════════════┐\n"
+                               "\t\t│                                                    │\n"
+                               "\t\t│               METODOS DE KORVANTERIA               │\n"
+                               "\t\t│                                                    │\n"
+                               "\t\t└════════════════════════════════════════════════════┘\n"
+                               "\n\n"
+                               "\t\t┌────────────────────────────────────────────────────┐\n"
+                               "\t\t│  1. ABACO : Abaco de Regnier                       │\n"
+                               "\t\t│  2. AE    : Análisis estructural                   │\n"
+                               "\t\t│  3. SMIC  : Sistema de matrices de impacto cruzado │\n"
+                               "\t\t│  4. ACOB  : Actores - Objetivos                    │\n"
+                               "\t\t│  5. IGO   : Importancia - Gobernabilidad           │\n"
+                               "\t\t│  6. DELFI : Delphi                                 │\n"
+                               "\t\t│                                                    │\n"
+                               "\t\t│ 10. DOC   : Documentación sobre los programas      │\n"
+                               "\t\t│                                                    │\n"
+                               "\t\t│  0.       : Termina                                │\n"
+                               "\t\t└────────────────────────────────────────────────────┘\n" +
+                               menu_prompt;
   EXPECT_EQ(run.console.transcript, "{clear}{folder /K}" + pause_prompt + expected);
 }
 

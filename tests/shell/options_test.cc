@@ -1,8 +1,8 @@
 #include "shell/options.h"
 
-#include <gtest/gtest.h>
-
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "text/text.h"
 

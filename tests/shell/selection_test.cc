@@ -19,14 +19,13 @@ TEST(SelectModule, RulesInTheirOrder) {
     std::string typed;
     std::optional<std::string_view> selection;
   } cases[] = {
-      {"1", "ABACO "},     {"abaco", "ABACO "},  {"2", "AE "},         {"ae", "AE "},
-      {"3", "SMIC "},      {"Smic", "SMIC "},    {"SMICAE", "AE "},    {"4", "ACOB "},
-      {"acob", "ACOB "},   {"IGOACOB", "ACOB "}, {"5", "IGO "},        {"igo", "IGO "},
-      {"6", "DELFI "},     {"delfi", "DELFI "},  {"10", "DOC "},       {"doc", "DOC "},
-      {"0ABACO", "ABACO "}, {"0", ""},           {"01", ""},           {"00", ""},
-      {"0xyz", ""},        {" 1", redraw},       {"1 ", redraw},       {"", redraw},
-      {"7", redraw},       {"9", redraw},        {"11", redraw},       {" 0", redraw},
-      {"xyz", redraw},     {"módulo", redraw},   {"¿ae?", "AE "},      {"mae", "AE "},
+      {"1", "ABACO "},   {"abaco", "ABACO "},  {"2", "AE "},    {"ae", "AE "},       {"3", "SMIC "},
+      {"Smic", "SMIC "}, {"SMICAE", "AE "},    {"4", "ACOB "},  {"acob", "ACOB "},   {"IGOACOB", "ACOB "},
+      {"5", "IGO "},     {"igo", "IGO "},      {"6", "DELFI "}, {"delfi", "DELFI "}, {"10", "DOC "},
+      {"doc", "DOC "},   {"0ABACO", "ABACO "}, {"0", ""},       {"01", ""},          {"00", ""},
+      {"0xyz", ""},      {" 1", redraw},       {"1 ", redraw},  {"", redraw},        {"7", redraw},
+      {"9", redraw},     {"11", redraw},       {" 0", redraw},  {"xyz", redraw},     {"módulo", redraw},
+      {"¿ae?", "AE "},   {"mae", "AE "},
   };
   for (const auto& c : cases) EXPECT_EQ(choose(c.typed), c.selection) << '"' << c.typed << '"';
 }

@@ -1,7 +1,6 @@
-#include "shell/suite_root.h"
-
 #include <gtest/gtest.h>
 
+#include "shell/suite_root.h"
 #include "tests/support/code_page_1252.h"
 
 namespace korvante {

@@ -1,8 +1,7 @@
-#include "shell/suite_root.h"
-
 #include <gtest/gtest.h>
 
 #include "launcher/folders.h"
+#include "shell/suite_root.h"
 
 namespace korvante {
 namespace {
@@ -54,8 +53,7 @@ TEST(WindowsSuiteRoot, FromTheEnvironment) {
       {"Año\\Estudio", "C:\\Datos", "C:\\Datos\\Año\\Estudio"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(windows_suite_root(c.home, c.cwd), c.root)
-        << (c.home ? c.home : "(unset)") << " in " << c.cwd;
+    EXPECT_EQ(windows_suite_root(c.home, c.cwd), c.root) << (c.home ? c.home : "(unset)") << " in " << c.cwd;
   }
 }
 
@@ -64,16 +62,14 @@ TEST(WindowsSuiteRoot, WithoutACurrentDirectoryOnlyARootedValueIsKnown) {
     const char* home;
     std::optional<std::string> root;
   } cases[] = {
-      {nullptr, "\\KORVANTE"},
-      {"C:\\x", "C:\\x"},
-      {"\\x", "\\x"},
-      {"\\\\server\\share\\x", "\\\\server\\share\\x"},
-      {"x", std::nullopt},
-      {"..\\x", std::nullopt},
-      {"C:x", std::nullopt},
-      {"C:", std::nullopt},
+      {nullptr, "\\KORVANTE"}, {"C:\\x", "C:\\x"},
+      {"\\x", "\\x"},          {"\\\\server\\share\\x", "\\\\server\\share\\x"},
+      {"x", std::nullopt},     {"..\\x", std::nullopt},
+      {"C:x", std::nullopt},   {"C:", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(windows_suite_root(c.home, std::nullopt), c.root) << (c.home ? c.home : "(unset)");
+  for (const auto& c : cases) {
+    EXPECT_EQ(windows_suite_root(c.home, std::nullopt), c.root) << (c.home ? c.home : "(unset)");
+  }
 }
 
 TEST(WindowsFolders, AlwaysEndInOneBackslash) {

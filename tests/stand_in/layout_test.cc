@@ -1,13 +1,13 @@
 // Laying out a stand-in suite on the real file system.
-#include <unistd.h>
+#include "stand_in/layout.h"
 
-#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "stand_in/layout.h"
+#include <gtest/gtest.h>
 
 namespace korvante {
 namespace {

@@ -1,11 +1,11 @@
 // Running the whole launcher in process on the recording console.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "launcher/launch_tag.h"
 #include "shell/main_loop.h"

@@ -8,9 +8,9 @@
 #include "console/output.h"
 #include "console/screen.h"
 #include "console/services.h"
+#include "stand_in/outputs.h"
 #include "text/text.h"
 #include "text/words.h"
-#include "stand_in/outputs.h"
 
 namespace korvante {
 

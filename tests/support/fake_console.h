@@ -17,17 +17,17 @@
 namespace korvante::fake {
 
 struct Console {
-  std::string input;        // the bytes "typed", in order
+  std::string input;  // the bytes "typed", in order
   std::size_t input_at = 0;
   // The transcript: printed text as it stands, and "{clear}", "{move C,R}",
   // "{run LINE}", "{folder PATH}" (the suite folder
   // checked), "{error TEXT}" for the other operations.
   std::string transcript;
-  std::vector<std::string> commands;                // every command line run
+  std::vector<std::string> commands;  // every command line run
   // Why a folder cannot be the suite's, by path; a folder not listed is usable.
   std::map<std::string, std::string> folder_refusals;
-  std::map<std::string, std::string> files;         // path -> content
-  std::set<std::string> unreadable;                 // paths that exist but do not open (FIFOs, folders)
+  std::map<std::string, std::string> files;  // path -> content
+  std::set<std::string> unreadable;          // paths that exist but do not open (FIFOs, folders)
   // What lies at a path when it is not one of `files`: a folder, a FIFO...
   // (a path of `files` is a readable file, or unreadable as listed above).
   std::map<std::string, PathKind> kinds;
@@ -52,15 +52,15 @@ struct Console {
   // or `programs_write` is off (a test that lays out the files itself).
   bool programs_write = true;
   std::set<std::string> writes_nothing;
-  int open_files = 0;                               // opened and not yet closed
-  std::optional<ScreenSize> screen;                 // the size the screen tells, if any
-  std::optional<std::string> output_failure;        // why standard output refused text, if it did
-  std::vector<std::string> started;                 // the programs folder of each start of the services
+  int open_files = 0;                         // opened and not yet closed
+  std::optional<ScreenSize> screen;           // the size the screen tells, if any
+  std::optional<std::string> output_failure;  // why standard output refused text, if it did
+  std::vector<std::string> started;           // the programs folder of each start of the services
   // How the dialogue asked for typed lines: which prompt each line answers,
   // and that it stops asking once the input has ended.
-  std::vector<std::size_t> reads;                   // per read_line call: the transcript's length then
-  bool input_end_reported = false;                  // some call answered that the input had ended
-  std::size_t reads_after_end = 0;                  // calls made after that answer
+  std::vector<std::size_t> reads;   // per read_line call: the transcript's length then
+  bool input_end_reported = false;  // some call answered that the input had ended
+  std::size_t reads_after_end = 0;  // calls made after that answer
 };
 
 // Starts a fresh console with `typed` as the whole input.

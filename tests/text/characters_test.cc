@@ -9,22 +9,34 @@ TEST(Characters, WhatCannotBeSeenIsShownEscaped) {
   const struct {
     std::string text, shown;
   } cases[] = {
-      {"ok ñ", "ok ñ"},                                 // the ASCII space is seen
-      {"a\x1b[2Jb", "a\\x1B[2Jb"},                      // C0 and DEL: the byte
+      {"ok ñ", "ok ñ"},             // the ASCII space is seen
+      {"a\x1b[2Jb", "a\\x1B[2Jb"},  // C0 and DEL: the byte
       {"\x7f\t", "\\x7F\\x09"},
       {std::string("EST\0X", 5), "EST\\x00X"},
-      {"a\xc2\x9b" "1m", "a\\u009B1m"},                 // C1: the character
+      {"a\xc2\x9b"
+       "1m",
+       "a\\u009B1m"},  // C1: the character
       {"a\xc2\x85", "a\\u0085"},
-      {"a\xc2\xa0" "b", "a\\u00A0b"},                   // a no-break space
+      {"a\xc2\xa0"
+       "b",
+       "a\\u00A0b"},  // a no-break space
       {"\xe3\x80\x80", "\\u3000"},
-      {"a\xe2\x80\xae" "b", "a\\u202Eb"},                  // a right-to-left override
-      {"\xef\xbb\xbf" "x", "\\uFEFFx"},
-      {"a\xc2\xad" "b", "a\\u00ADb"},                   // a soft hyphen
-      {"\x81", "\\x81"},                                // a byte that is no character
+      {"a\xe2\x80\xae"
+       "b",
+       "a\\u202Eb"},  // a right-to-left override
+      {"\xef\xbb\xbf"
+       "x",
+       "\\uFEFFx"},
+      {"a\xc2\xad"
+       "b",
+       "a\\u00ADb"},      // a soft hyphen
+      {"\x81", "\\x81"},  // a byte that is no character
       {"\xff\xfe\xc3", "\\xFF\\xFE\\xC3"},
-      {"\x9b" "2J", "\\x9B2J"},                         // a lone C1 byte is no UTF-8 and acts on some terminals
+      {"\x9b"
+       "2J",
+       "\\x9B2J"},  // a lone C1 byte is no UTF-8 and acts on some terminals
       {"\xe2\x80\x8e", "\\u200E"},
-      {"Ωmega€┌", "Ωmega€┌"},                           // characters that show as themselves
+      {"Ωmega€┌", "Ωmega€┌"},  // characters that show as themselves
   };
   for (const auto& c : cases) EXPECT_EQ(printable(c.text), c.shown) << testing::PrintToString(c.text);
 }
@@ -76,7 +88,9 @@ TEST(Characters, BlanksControlsAndInvisiblesAreWhatANameMayNotHold) {
       {"\xef\xbf\xb9", F::invisible},  // U+FFF9
       {"\xef\xbf\xbb", F::invisible},  // U+FFFB
       {"\xef\xbf\xbc", std::nullopt},  // U+FFFC
-      {"ok\xe2\x80\x8b" " y", F::invisible},  // the first fault counts
+      {"ok\xe2\x80\x8b"
+       " y",
+       F::invisible},  // the first fault counts
   };
   for (const auto& c : cases) {
     EXPECT_EQ(first_character_fault(c.text), c.fault) << testing::PrintToString(c.text);
@@ -84,7 +98,10 @@ TEST(Characters, BlanksControlsAndInvisiblesAreWhatANameMayNotHold) {
 }
 
 TEST(Characters, EachCharacterIsCheckedWhole) {
-  EXPECT_EQ(check_character("\xe2\x80\x8b" "x").length, 3u);
+  EXPECT_EQ(check_character("\xe2\x80\x8b"
+                            "x")
+                .length,
+            3u);
   EXPECT_EQ(check_character("\xc3\xb1").length, 2u);
   EXPECT_EQ(check_character("\xc3").length, 1u) << "a cut character is one byte";
   EXPECT_EQ(check_character("\xf0\x9f\x98\x80").length, 4u);

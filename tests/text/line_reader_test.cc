@@ -46,8 +46,12 @@ TEST(ReadTextLine, TextModeLines) {
       {"abc\r\n", {{R::whole, "abc"}, {R::ended, ""}}},
       {"ab\rc\n", {{R::whole, "abc"}}},
       {"abc", {{R::whole, "abc"}, {R::ended, ""}}},
-      {"ab\x1a" "cd\n", {{R::whole, "ab"}, {R::ended, ""}, {R::ended, ""}}},
-      {"\x1a" "abc\n", {{R::ended, ""}}},
+      {"ab\x1a"
+       "cd\n",
+       {{R::whole, "ab"}, {R::ended, ""}, {R::ended, ""}}},
+      {"\x1a"
+       "abc\n",
+       {{R::ended, ""}}},
       {"", {{R::ended, ""}, {R::ended, ""}}},
       {"\n\nx\n", {{R::whole, ""}, {R::whole, ""}, {R::whole, "x"}, {R::ended, ""}}},
       {"\r", {{R::whole, ""}, {R::ended, ""}}},

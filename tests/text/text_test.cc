@@ -1,8 +1,8 @@
 #include "text/text.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
+
+#include <gtest/gtest.h>
 
 namespace korvante {
 namespace {
@@ -11,8 +11,8 @@ TEST(UpperCase, ChangesOnlyAsciiLetters) {
   const struct {
     std::string in, out;
   } cases[] = {
-      {"abaco", "ABACO"}, {"1x", "1X"}, {"módulo", "MóDULO"}, {"Smic", "SMIC"},
-      {"a-z{}`", "A-Z{}`"}, {"ñandú", "ñANDú"}, {"", ""},
+      {"abaco", "ABACO"}, {"1x", "1X"}, {"módulo", "MóDULO"}, {"Smic", "SMIC"}, {"a-z{}`", "A-Z{}`"},
+      {"ñandú", "ñANDú"}, {"", ""},
   };
   for (const auto& c : cases) {
     std::string text = c.in;
@@ -26,11 +26,23 @@ TEST(ParseDecimal, ReadsLikeScanningPercentD) {
     std::string in;
     std::optional<int> out;
   } cases[] = {
-      {"  7", 7},      {"-2", -2},        {"+3", 3},           {"12abc", 12},
-      {"3 4", 3},      {"007", 7},        {"0x1", 0},          {"\t\n\v\f\r 5", 5},
-      {"2x", 2},       {"abc", std::nullopt}, {"-", std::nullopt}, {"- 1", std::nullopt},
-      {"   ", std::nullopt}, {"", std::nullopt}, {"+-1", std::nullopt},
-      {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+      {"  7", 7},
+      {"-2", -2},
+      {"+3", 3},
+      {"12abc", 12},
+      {"3 4", 3},
+      {"007", 7},
+      {"0x1", 0},
+      {"\t\n\v\f\r 5", 5},
+      {"2x", 2},
+      {"abc", std::nullopt},
+      {"-", std::nullopt},
+      {"- 1", std::nullopt},
+      {"   ", std::nullopt},
+      {"", std::nullopt},
+      {"+-1", std::nullopt},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
   };
   for (const auto& c : cases) EXPECT_EQ(parse_decimal(c.in), c.out) << '"' << c.in << '"';
 }
@@ -65,12 +77,24 @@ TEST(Utf8, CutsCountCharactersAndNeverSplitOne) {
       {"┌─┐", 2, "┌─"},
       {"ab", 5, "ab"},
       // Bytes that are no character count one each.
-      {"\xff\xfe" "abc", 3, "\xff\xfe" "a"},
+      {"\xff\xfe"
+       "abc",
+       3,
+       "\xff\xfe"
+       "a"},
       // A lead byte without its continuation is one character, alone.
-      {"\xc3" "abc", 2, "\xc3" "a"},
-      {"\xe2\x94" "x", 1, "\xe2"},
+      {"\xc3"
+       "abc",
+       2,
+       "\xc3"
+       "a"},
+      {"\xe2\x94"
+       "x",
+       1, "\xe2"},
       // Overlong and surrogate forms are not characters.
-      {"\xc0\xaf" "x", 2, "\xc0\xaf"},
+      {"\xc0\xaf"
+       "x",
+       2, "\xc0\xaf"},
       {"\xed\xa0\x80", 1, "\xed"},
       {"\xf0\x9f\x98\x80z", 1, "\xf0\x9f\x98\x80"},
   };
@@ -86,7 +110,7 @@ TEST(CrlfLineEnds, EveryLineFeedAndNothingElse) {
   const struct {
     std::string in, out;
   } cases[] = {
-      {"a\nb\n", "a\r\nb\r\n"}, {"\n\n", "\r\n\r\n"}, {"sin fin", "sin fin"},
+      {"a\nb\n", "a\r\nb\r\n"}, {"\n\n", "\r\n\r\n"},     {"sin fin", "sin fin"},
       {"ya\r\n", "ya\r\r\n"},   {"\t┌─┐\n", "\t┌─┐\r\n"}, {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(with_crlf_line_ends(c.in), c.out) << c.in;

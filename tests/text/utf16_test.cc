@@ -1,8 +1,8 @@
 #include "text/utf16.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+
+#include <gtest/gtest.h>
 
 #include "text/text.h"
 
@@ -36,12 +36,14 @@ TEST(Utf16FromUtf8, EachByteOfNoCharacterBecomesOneReplacement) {
     std::u16string utf16;
   } cases[] = {
       {"\xff", u"\uFFFD"},
-      {"\xc3" "a", u"\uFFFDa"},                         // lead byte without its continuation
-      {"\x80\xbf", u"\uFFFD\uFFFD"},                    // stray continuations
-      {"\xc0\xaf", u"\uFFFD\uFFFD"},                    // overlong "/"
-      {"\xed\xa0\x80", u"\uFFFD\uFFFD\uFFFD"},          // an encoded surrogate
+      {"\xc3"
+       "a",
+       u"\uFFFDa"},                                       // lead byte without its continuation
+      {"\x80\xbf", u"\uFFFD\uFFFD"},                      // stray continuations
+      {"\xc0\xaf", u"\uFFFD\uFFFD"},                      // overlong "/"
+      {"\xed\xa0\x80", u"\uFFFD\uFFFD\uFFFD"},            // an encoded surrogate
       {"\xf4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
-      {"x\xf0\x9f\x98", u"x\uFFFD\uFFFD\uFFFD"},        // cut at the end
+      {"x\xf0\x9f\x98", u"x\uFFFD\uFFFD\uFFFD"},          // cut at the end
   };
   for (const auto& c : cases) {
     const std::u16string utf16 = utf16_from_utf8(c.utf8);
@@ -55,10 +57,13 @@ TEST(Utf8FromUtf16, UnpairedSurrogatesBecomeReplacements) {
     std::u16string utf16;
     std::string utf8;
   } cases[] = {
-      {u"\xD83D", "\xef\xbf\xbd"},                     // high at the end
-      {u"\xD83D" u"a", "\xef\xbf\xbd" "a"},            // high before a non-surrogate
-      {u"\xDE00", "\xef\xbf\xbd"},                     // low alone
-      {u"\xDE00\xD83D", "\xef\xbf\xbd\xef\xbf\xbd"},   // the pair reversed
+      {u"\xD83D", "\xef\xbf\xbd"},  // high at the end
+      {u"\xD83D"
+       u"a",
+       "\xef\xbf\xbd"
+       "a"},                                          // high before a non-surrogate
+      {u"\xDE00", "\xef\xbf\xbd"},                    // low alone
+      {u"\xDE00\xD83D", "\xef\xbf\xbd\xef\xbf\xbd"},  // the pair reversed
       {u"\xD83D\xD83D\xDE00", "\xef\xbf\xbd\xf0\x9f\x98\x80"},
   };
   for (const auto& c : cases) {
@@ -88,10 +93,9 @@ TEST(IsValidUtf8, WholeTextMustBeWellFormed) {
     std::string text;
     bool valid;
   } cases[] = {
-      {"", true},           {"ABACO", true},           {"Año ┌─┐", true},
-      {"\xf0\x9f\x98\x80", true}, {"a\0b"s, true},
-      {"\xff", false},      {"abc\xc3", false},         {"\xc0\xaf", false},
-      {"\xed\xa0\x80", false}, {"\xf4\x90\x80\x80", false}, {"\x80", false},
+      {"", true},      {"ABACO", true},    {"Año ┌─┐", true},   {"\xf0\x9f\x98\x80", true}, {"a\0b"s, true},
+      {"\xff", false}, {"abc\xc3", false}, {"\xc0\xaf", false}, {"\xed\xa0\x80", false},    {"\xf4\x90\x80\x80", false},
+      {"\x80", false},
   };
   for (const auto& c : cases) EXPECT_EQ(is_valid_utf8(c.text), c.valid) << testing::PrintToString(c.text);
 }

@@ -1,17 +1,17 @@
 #include "console/posix/program_lookup.h"
 
-#include <gtest/gtest.h>
-
 #include <map>
 #include <set>
+
+#include <gtest/gtest.h>
 
 namespace korvante {
 namespace {
 
 // The lookup over a file system of `programs` (that can be run) and
 // `others` (a file without the permission, or a folder).
-ProgramLookup lookup(std::string_view word, std::optional<std::string_view> path,
-                     const std::set<std::string>& programs, const std::map<std::string, Candidate>& others = {}) {
+ProgramLookup lookup(std::string_view word, std::optional<std::string_view> path, const std::set<std::string>& programs,
+                     const std::map<std::string, Candidate>& others = {}) {
   return find_program(word, "/suite/", path, [&](const std::string& p) {
     if (programs.count(p) > 0) return Candidate::program;
     const auto other = others.find(p);
@@ -45,9 +45,7 @@ TEST(FindProgram, AWordWithASlashIsAPath) {
   EXPECT_EQ(find("/opt/x", "/opt", {"/opt/opt/x"}), std::nullopt) << "never searched";
 }
 
-TEST(FindProgram, UnsetPathUsesTheSystemFolders) {
-  EXPECT_EQ(find("sh", std::nullopt, {"/bin/sh"}), "/bin/sh");
-}
+TEST(FindProgram, UnsetPathUsesTheSystemFolders) { EXPECT_EQ(find("sh", std::nullopt, {"/bin/sh"}), "/bin/sh"); }
 
 TEST(FindProgram, WhatCouldNotRunIsToldWhenNothingCan) {
   const struct {
@@ -60,9 +58,15 @@ TEST(FindProgram, WhatCouldNotRunIsToldWhenNothingCan) {
       {{}, {{"/suite/ABACO", Candidate::not_executable}}, std::nullopt, Candidate::not_executable, "/suite/ABACO"},
       {{}, {{"/suite/ABACO", Candidate::folder}}, std::nullopt, Candidate::folder, "/suite/ABACO"},
       // The first near miss is the one told; a program further on still wins.
-      {{}, {{"/suite/ABACO", Candidate::folder}, {"/bin/ABACO", Candidate::not_executable}}, std::nullopt,
-       Candidate::folder, "/suite/ABACO"},
-      {{"/bin/ABACO"}, {{"/suite/ABACO", Candidate::not_executable}}, "/bin/ABACO", Candidate::not_executable,
+      {{},
+       {{"/suite/ABACO", Candidate::folder}, {"/bin/ABACO", Candidate::not_executable}},
+       std::nullopt,
+       Candidate::folder,
+       "/suite/ABACO"},
+      {{"/bin/ABACO"},
+       {{"/suite/ABACO", Candidate::not_executable}},
+       "/bin/ABACO",
+       Candidate::not_executable,
        "/suite/ABACO"},
       {{}, {}, std::nullopt, Candidate::nothing, ""},
   };

@@ -5,13 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "console/command.h"
 #include "console/files.h"
@@ -110,7 +110,8 @@ SignalMasks signal_masks(const std::string& status) {
 TEST_F(PosixServices, ProgramsStartWithDefaultSignalsAndNoneBlocked) {
   program("SENALES", "exec grep -E '^Sig(Blk|Ign)' /proc/self/status > " + (dir / "log").string());
   // Whatever the launcher inherited or set up for itself.
-  struct sigaction ignore {}, old_pipe {}, old_hup {};
+  struct sigaction ignore {
+  }, old_pipe{}, old_hup{};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGPIPE, &ignore, &old_pipe);
   sigaction(SIGHUP, &ignore, &old_hup);
@@ -311,7 +312,9 @@ TEST_F(PosixServices, OnlyARegularFileHasAStamp) {
   write(dir / "secreto", "x");
   fs::permissions(dir / "secreto", fs::perms::owner_write);
   fs::permissions(dir, fs::perms::owner_all | fs::perms::others_exec);
-  const auto stamped = [&] { return stamp_of((dir / "secreto").string()).file ? PathKind::readable_file : PathKind::nothing; };
+  const auto stamped = [&] {
+    return stamp_of((dir / "secreto").string()).file ? PathKind::readable_file : PathKind::nothing;
+  };
   EXPECT_EQ(unprivileged(stamped), PathKind::readable_file);
 }
 
@@ -320,8 +323,8 @@ TEST_F(PosixServices, OnlyARegularFileHasAStamp) {
 // clock than clock_now's.
 TEST_F(PosixServices, TheClockAndTheFileTimesAgree) {
   const SystemTime before = clock_now();
-  const auto system = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                          std::chrono::system_clock::now().time_since_epoch()).count();
+  const auto system =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   EXPECT_LT(std::abs(system - before), 1'000'000'000);
   write(dir / "nuevo", "x");
   const SystemTime modified = stamp_of((dir / "nuevo").string()).modified;
@@ -339,8 +342,12 @@ TEST_F(PosixServices, FirstLineOfAFile) {
       {"AB\r\nCD\n", 9, "AB"},
       {"AB", 9, "AB"},
       {"", 9, std::nullopt},
-      {"\x1a" "AB\n", 9, std::nullopt},
-      {"A\x1a" "B\n", 9, "A"},
+      {"\x1a"
+       "AB\n",
+       9, std::nullopt},
+      {"A\x1a"
+       "B\n",
+       9, "A"},
       {"\n", 9, ""},
       {"ñoño ñoño ñoño\n", 9, "ñoño ñoño"},
   };

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "text/line_reader.h"
 #include "tests/support/code_page_1252.h"
+#include "text/line_reader.h"
 
 namespace korvante {
 namespace {
@@ -18,9 +18,13 @@ TEST(Utf8FromOutside, Utf8StaysElseTheAnsiCodePageReadsTheLine) {
       {"", ""},
       {"ENC1", "ENC1"},
       {"Energía", "Energía"},
-      {"\xc3\xb1", "ñ"},                 // UTF-8 first, though 1252 would read "Ã±"
-      {"Energ\xed" "a", "Energía"},
-      {"\xd1" "and\xfa", "Ñandú"},
+      {"\xc3\xb1", "ñ"},  // UTF-8 first, though 1252 would read "Ã±"
+      {"Energ\xed"
+       "a",
+       "Energía"},
+      {"\xd1"
+       "and\xfa",
+       "Ñandú"},
       {"\x80 \x8a\x9f", "€ ŠŸ"},
       {"a\0\xed"s, "a\0í"s},
       // One byte that is not UTF-8 makes the whole line ANSI: the UTF-8
@@ -47,11 +51,9 @@ TEST(Utf8FromOutside, ALineCutShortMayEndInsideAUtf8Character) {
   const struct {
     std::string bytes, text;
   } cases[] = {
-      {"ab\xc3", "ab"},
-      {"ab\xe2\x82", "ab"},
-      {"ab\xf0\x9f\x98", "ab"},
-      {"x\xedyz\xed", "xíyzí"},  // ANSI before its end
-      {"ab\xff", "abÿ"},          // no character begins with 0xFF
+      {"ab\xc3", "ab"},         {"ab\xe2\x82", "ab"},
+      {"ab\xf0\x9f\x98", "ab"}, {"x\xedyz\xed", "xíyzí"},  // ANSI before its end
+      {"ab\xff", "abÿ"},                                   // no character begins with 0xFF
   };
   for (const auto& c : cases) {
     EXPECT_EQ(utf8_from_outside(c.bytes, code_page_1252(), true), c.text) << testing::PrintToString(c.bytes);
@@ -60,7 +62,10 @@ TEST(Utf8FromOutside, ALineCutShortMayEndInsideAUtf8Character) {
 }
 
 TEST(HasAnsiForm, OnlyCharactersOfTheCodePage) {
-  for (const std::string name : {"", "ENC1", "Energía", "ñandú", "Œuvre€", "a\xc2\xa0" "b", "ÿ"}) {
+  for (const std::string name : {"", "ENC1", "Energía", "ñandú", "Œuvre€",
+                                 "a\xc2\xa0"
+                                 "b",
+                                 "ÿ"}) {
     EXPECT_TRUE(has_ansi_form(name, code_page_1252())) << name;
   }
   // Ω, ā and ğ would reach a program of code page 1252 as "?" (or, best
@@ -89,22 +94,50 @@ Lines lines_of(const std::string& bytes, std::size_t max_chars, LineRest rest = 
 
 TEST(OutsideTextLines, EachLineOnItsOwnAndTheByteOrderMarkOnlyAtTheStart) {
   using R = LineRead;
-  EXPECT_EQ(lines_of("\xef\xbb\xbf" "Energ\xed" "a\r\n\xef\xbb\xbfx\r\nEnergía\r\n\xd1" "and\xfa", 19),
+  EXPECT_EQ(lines_of("\xef\xbb\xbf"
+                     "Energ\xed"
+                     "a\r\n\xef\xbb\xbfx\r\nEnergía\r\n\xd1"
+                     "and\xfa",
+                     19),
             (Lines{{R::whole, "Energía"}, {R::whole, "\xef\xbb\xbfx"}, {R::whole, "Energía"}, {R::whole, "Ñandú"}}));
-  EXPECT_EQ(lines_of("\xef\xbb\xbf" "Energía\r\n", 19), (Lines{{R::whole, "Energía"}}));
+  EXPECT_EQ(lines_of("\xef\xbb\xbf"
+                     "Energía\r\n",
+                     19),
+            (Lines{{R::whole, "Energía"}}));
   EXPECT_EQ(lines_of("\xef\xbb\xbf\r\n", 19), (Lines{{R::whole, ""}}));
   // Two scripts joined (type a.txt b.txt), the second saved with a byte
   // order mark: the mark opens a later line and stays, for the name rules.
-  EXPECT_EQ(lines_of("Energ\xed" "a\r\n\xef\xbb\xbf" "x\r\n", 19),
-            (Lines{{R::whole, "Energía"}, {R::whole, "\xef\xbb\xbf" "x"}}));
-  EXPECT_EQ(lines_of("a\n\xef\xbb\xbf" "b\n\xef\xbb\xbf" "c\n", 19),
-            (Lines{{R::whole, "a"}, {R::whole, "\xef\xbb\xbf" "b"}, {R::whole, "\xef\xbb\xbf" "c"}}));
+  EXPECT_EQ(lines_of("Energ\xed"
+                     "a\r\n\xef\xbb\xbf"
+                     "x\r\n",
+                     19),
+            (Lines{{R::whole, "Energía"},
+                   {R::whole,
+                    "\xef\xbb\xbf"
+                    "x"}}));
+  EXPECT_EQ(lines_of("a\n\xef\xbb\xbf"
+                     "b\n\xef\xbb\xbf"
+                     "c\n",
+                     19),
+            (Lines{{R::whole, "a"},
+                   {R::whole,
+                    "\xef\xbb\xbf"
+                    "b"},
+                   {R::whole,
+                    "\xef\xbb\xbf"
+                    "c"}}));
 }
 
 TEST(OutsideTextLines, TheCharactersAreCountedOnceDecoded) {
   using R = LineRead;
-  EXPECT_EQ(lines_of("Energ\xed" "a\n", 7), (Lines{{R::whole, "Energía"}}));
-  EXPECT_EQ(lines_of("Energ\xed" "a\n", 6), (Lines{{R::cut, "Energí"}}));
+  EXPECT_EQ(lines_of("Energ\xed"
+                     "a\n",
+                     7),
+            (Lines{{R::whole, "Energía"}}));
+  EXPECT_EQ(lines_of("Energ\xed"
+                     "a\n",
+                     6),
+            (Lines{{R::cut, "Energí"}}));
   // Three characters in 1252, though two as UTF-8 with one stray byte.
   EXPECT_EQ(lines_of("\xc3\xa9\xed\n", 2), (Lines{{R::cut, "Ã©"}}));
   // A UTF-8 line beyond the bytes a line keeps stays UTF-8, in either way

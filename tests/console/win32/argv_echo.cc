@@ -5,8 +5,8 @@
 #include <cwchar>
 #include <string>
 
-#include "text/utf16.h"
 #include "stand_in/trace.h"
+#include "text/utf16.h"
 
 int wmain(int argc, wchar_t** argv) {
   korvante::TraceRecord words;

@@ -62,7 +62,6 @@ std::vector<std::string> parse_like_the_c_runtime(std::string_view line) {
   return argv;
 }
 
-
 WindowsLaunch launch_of(const Words& words) {
   const WindowsLaunchPlan plan = plan_windows_launch({"C:\\suite\\ECHO.EXE", false}, "C:\\cmd.exe", words);
   EXPECT_TRUE(plan.launch) << plan.refusal;
@@ -73,18 +72,12 @@ TEST(QuoteWindowsArgument, QuotesOnlyWhatTheRuntimeWouldSplitOrEat) {
   const struct {
     std::string word, quoted;
   } cases[] = {
-      {"abc", "abc"},
-      {"", "\"\""},
-      {"a b", "\"a b\""},
-      {"a\tb", "\"a\tb\""},
-      {"a\"b", "\"a\\\"b\""},
-      {"a\\b", "a\\b"},
-      {"a\\", "a\\"},
-      {"\\KORVANTE\\DATOS\\", "\\KORVANTE\\DATOS\\"},
-      {"a b\\", "\"a b\\\\\""},
-      {"a\\\"b", "\"a\\\\\\\"b\""},
-      {"&|<>^%!", "&|<>^%!"},
-      {"Año", "Año"},
+      {"abc", "abc"},           {"", "\"\""},
+      {"a b", "\"a b\""},       {"a\tb", "\"a\tb\""},
+      {"a\"b", "\"a\\\"b\""},   {"a\\b", "a\\b"},
+      {"a\\", "a\\"},           {"\\KORVANTE\\DATOS\\", "\\KORVANTE\\DATOS\\"},
+      {"a b\\", "\"a b\\\\\""}, {"a\\\"b", "\"a\\\\\\\"b\""},
+      {"&|<>^%!", "&|<>^%!"},   {"Año", "Año"},
   };
   for (const auto& c : cases) EXPECT_EQ(quote_windows_argument(c.word), c.quoted) << c.word;
 }
@@ -99,9 +92,7 @@ TEST(PlanWindowsLaunch, AProgramGetsItsPathAndEveryWordBack) {
 // handles: without them a redirected input or output would not reach it,
 // and Ctrl-C would not either.
 TEST(PlanWindowsLaunch, EveryProgramInheritsTheHandlesInTheSameConsole) {
-  const struct {
-    WindowsProgram program;
-  } cases[] = {{{"C:\\suite\\ECHO.EXE", false}}, {{"C:\\suite\\DOC.BAT", true}}};
+  const struct { WindowsProgram program; } cases[] = {{{"C:\\suite\\ECHO.EXE", false}}, {{"C:\\suite\\DOC.BAT", true}}};
   for (const auto& c : cases) {
     const WindowsLaunchPlan plan = plan_windows_launch(c.program, "C:\\cmd.exe", {"ECHO", "a"});
     ASSERT_TRUE(plan.launch) << plan.refusal;
@@ -183,15 +174,15 @@ std::string without_quotes(const std::string& argument) {
 }
 
 TEST(PlanWindowsLaunch, ABatchFileRunsThroughTheSystemsCmd) {
-  const WindowsLaunchPlan plan = plan_windows_launch(
-      {"\\KORVANTE\\DOC.BAT", true}, "C:\\Windows\\System32\\cmd.exe",
-      {"DOC", std::string(launch_tag), "\\KORVANTE\\DATOS\\", "a&b", "", "C:\\Mis estudios\\"});
+  const WindowsLaunchPlan plan =
+      plan_windows_launch({"\\KORVANTE\\DOC.BAT", true}, "C:\\Windows\\System32\\cmd.exe",
+                          {"DOC", std::string(launch_tag), "\\KORVANTE\\DATOS\\", "a&b", "", "C:\\Mis estudios\\"});
   ASSERT_TRUE(plan.launch) << plan.refusal;
   EXPECT_EQ(plan.launch->application, "C:\\Windows\\System32\\cmd.exe");
   EXPECT_EQ(plan.launch->command_line,
             "\"C:\\Windows\\System32\\cmd.exe\" /d /e:ON /v:OFF /c "
-            "\"\"\\KORVANTE\\DOC.BAT\" \"" + std::string(launch_tag) +
-                "\" \\KORVANTE\\DATOS\\ \"a&b\" \"\" \"C:\\Mis estudios\\\\\"\"");
+            "\"\"\\KORVANTE\\DOC.BAT\" \"" +
+                std::string(launch_tag) + "\" \\KORVANTE\\DATOS\\ \"a&b\" \"\" \"C:\\Mis estudios\\\\\"\"");
 }
 
 TEST(PlanWindowsLaunch, ABatchFileGetsEveryPassableWordAsItsOwn) {

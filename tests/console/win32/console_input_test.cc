@@ -1,11 +1,11 @@
 // A console's lines, read as UTF-16, through the same line reader as bytes.
 #include "console/win32/console_input.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "text/line_reader.h"
 
@@ -63,7 +63,11 @@ TEST(Utf16Input, ConsoleLinesReadAsTextModeLines) {
       {{u"ñandú\r\n"}, {R::whole, R::ended}, {"ñandú", "stale"}},
       // Ctrl-Z then Enter on the console is the end of its input, and it stays so.
       {{u"\x1a\r\n", u"1\r\n"}, {R::ended, R::ended}, {"stale", "stale"}},
-      {{u"ab\x1a" u"cd\r\n", u"1\r\n"}, {R::whole, R::ended}, {"ab", "stale"}},
+      {{u"ab\x1a"
+        u"cd\r\n",
+        u"1\r\n"},
+       {R::whole, R::ended},
+       {"ab", "stale"}},
       {{}, {R::ended, R::ended}, {"stale", "stale"}},
       // A character beyond the BMP is one character, not two.
       {{u"\U0001F600x\r\n"}, {R::whole}, {"\xf0\x9f\x98\x80x"}},
@@ -78,13 +82,17 @@ TEST(Utf16Input, ConsoleLinesReadAsTextModeLines) {
 TEST(Utf16Input, APairSplitBetweenTwoReadsIsJoined) {
   // A read of 3 units ends between the two halves of U+1F600.
   const Lines got = read_lines({u"ab\U0001F600c\r\n"}, 19, 1, 3);
-  EXPECT_EQ(got.lines, std::vector<std::string>{"ab\xf0\x9f\x98\x80" "c"});
+  EXPECT_EQ(got.lines, std::vector<std::string>{"ab\xf0\x9f\x98\x80"
+                                                "c"});
   // A read that ends just after a whole pair: nothing to hold back.
   const Lines whole = read_lines({u"ab\U0001F600", u"c\r\n"}, 19, 1);
-  EXPECT_EQ(whole.lines, std::vector<std::string>{"ab\xf0\x9f\x98\x80" "c"});
+  EXPECT_EQ(whole.lines, std::vector<std::string>{"ab\xf0\x9f\x98\x80"
+                                                  "c"});
   // A read that ends between the halves, the low one coming in the next read.
-  const Lines halves = read_lines({std::u16string(u"ab") + char16_t(0xD83D), std::u16string(1, char16_t(0xDE00)) + u"c\r\n"}, 19, 1);
-  EXPECT_EQ(halves.lines, std::vector<std::string>{"ab\xf0\x9f\x98\x80" "c"});
+  const Lines halves =
+      read_lines({std::u16string(u"ab") + char16_t(0xD83D), std::u16string(1, char16_t(0xDE00)) + u"c\r\n"}, 19, 1);
+  EXPECT_EQ(halves.lines, std::vector<std::string>{"ab\xf0\x9f\x98\x80"
+                                                   "c"});
   const Lines alone = read_lines({std::u16string(u"a") + char16_t(0xD83D)}, 19, 2);
   EXPECT_EQ(alone.lines, (std::vector<std::string>{"a\xef\xbf\xbd", "stale"})) << "a half left at the end";
 }

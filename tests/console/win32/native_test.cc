@@ -4,16 +4,16 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "text/utf16.h"
+#include <gtest/gtest.h>
+
 #include "console/win32/command_line.h"
-#include "tests/support/trace_reader.h"
 #include "tests/support/hostile_words.h"
+#include "tests/support/trace_reader.h"
+#include "text/utf16.h"
 
 namespace korvante {
 namespace {

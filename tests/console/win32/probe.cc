@@ -21,8 +21,8 @@
 #include "console/output.h"
 #include "console/screen.h"
 #include "console/services.h"
-#include "console/win32/platform.h"
 #include "console/win32/exit_code.h"
+#include "console/win32/platform.h"
 #include "stand_in/outputs.h"
 #include "stand_in/program_word.h"
 #include "stand_in/trace.h"
@@ -104,7 +104,8 @@ void start_again(const std::wstring& arguments) {
 
 // Writes `content` to the file at the ANSI path `path`, as an ANSI program does.
 void write_ansi_file(const std::string& path, const std::string& content) {
-  const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file =
+      CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return;
   DWORD written = 0;
   WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
@@ -115,9 +116,9 @@ void write_ansi_file(const std::string& path, const std::string& content) {
 std::string in_ansi(const std::string& text) {
   const std::wstring wide = platform::wide(text);
   std::string bytes(wide.size() * 2, '\0');
-  bytes.resize(static_cast<std::size_t>(WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()),
-                                                            bytes.data(), static_cast<int>(bytes.size()), nullptr,
-                                                            nullptr)));
+  bytes.resize(
+      static_cast<std::size_t>(WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()), bytes.data(),
+                                                   static_cast<int>(bytes.size()), nullptr, nullptr)));
   return bytes;
 }
 
@@ -130,9 +131,11 @@ int run_as_ansi_program(int argc, char** argv, const std::string& study) {
   std::vector<std::string> words(argv, argv + argc);
   if (words.size() < 4) return 2;
   words[0] = windows_program_word(words[0]);
-  if (const std::optional<std::string> trace = platform::environment_value(L"KORVANTE_TRACE"); trace && !trace->empty()) {
-    const HANDLE file = CreateFileW(platform::wide(*trace).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (const std::optional<std::string> trace = platform::environment_value(L"KORVANTE_TRACE");
+      trace && !trace->empty()) {
+    const HANDLE file =
+        CreateFileW(platform::wide(*trace).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
       const std::string record = encode_trace_record(words);
       DWORD written = 0;
@@ -305,7 +308,8 @@ int run(const std::string& mode, const std::string& argument) {
 int main(int argc, char** argv) {
   std::string mode = argc > 1 ? argv[1] : "";
   std::string argument = argc > 2 ? argv[2] : "";
-  if (const std::optional<std::string> given = platform::environment_value(L"KORVANTE_PROBE"); given && !given->empty()) {
+  if (const std::optional<std::string> given = platform::environment_value(L"KORVANTE_PROBE");
+      given && !given->empty()) {
     const std::size_t blank = given->find(' ');
     mode = given->substr(0, blank);
     argument = blank == std::string::npos ? "" : given->substr(blank + 1);

@@ -1,8 +1,8 @@
 #include "console/win32/program_lookup.h"
 
-#include <gtest/gtest.h>
-
 #include <map>
+
+#include <gtest/gtest.h>
 
 namespace korvante {
 namespace {
@@ -29,12 +29,18 @@ TEST(FindWindowsProgram, AsksOnlyTheProgramsFolderThenEachPathEntry) {
   Disk disk;
   EXPECT_FALSE(disk.find("ABACO", "C:\\Windows\\system32;C:\\bin\\").found);
   EXPECT_EQ(disk.asked, (Strings{
-                            "\\KORVANTE\\ABACO.COM", "\\KORVANTE\\ABACO.EXE",
-                            "\\KORVANTE\\ABACO.BAT", "\\KORVANTE\\ABACO.CMD",
-                            "C:\\Windows\\system32\\ABACO.COM", "C:\\Windows\\system32\\ABACO.EXE",
-                            "C:\\Windows\\system32\\ABACO.BAT", "C:\\Windows\\system32\\ABACO.CMD",
-                            "C:\\bin\\ABACO.COM", "C:\\bin\\ABACO.EXE",
-                            "C:\\bin\\ABACO.BAT", "C:\\bin\\ABACO.CMD",
+                            "\\KORVANTE\\ABACO.COM",
+                            "\\KORVANTE\\ABACO.EXE",
+                            "\\KORVANTE\\ABACO.BAT",
+                            "\\KORVANTE\\ABACO.CMD",
+                            "C:\\Windows\\system32\\ABACO.COM",
+                            "C:\\Windows\\system32\\ABACO.EXE",
+                            "C:\\Windows\\system32\\ABACO.BAT",
+                            "C:\\Windows\\system32\\ABACO.CMD",
+                            "C:\\bin\\ABACO.COM",
+                            "C:\\bin\\ABACO.EXE",
+                            "C:\\bin\\ABACO.BAT",
+                            "C:\\bin\\ABACO.CMD",
                         }))
       << "neither the current directory nor the launcher's folder is asked";
 }
@@ -48,25 +54,41 @@ TEST(FindWindowsProgram, WhatIsFound) {
     std::optional<std::string> found;
     bool batch = false;
   } cases[] = {
-      {"programs folder before PATH", "ABACO", "C:\\bin", {},
-       {"C:\\bin\\ABACO.EXE", "\\KORVANTE\\ABACO.EXE"}, "\\KORVANTE\\ABACO.EXE"},
-      {"an earlier folder beats an earlier extension", "ABACO", "C:\\bin", {},
-       {"C:\\bin\\ABACO.COM", "\\KORVANTE\\ABACO.EXE"}, "\\KORVANTE\\ABACO.EXE"},
+      {"programs folder before PATH",
+       "ABACO",
+       "C:\\bin",
+       {},
+       {"C:\\bin\\ABACO.EXE", "\\KORVANTE\\ABACO.EXE"},
+       "\\KORVANTE\\ABACO.EXE"},
+      {"an earlier folder beats an earlier extension",
+       "ABACO",
+       "C:\\bin",
+       {},
+       {"C:\\bin\\ABACO.COM", "\\KORVANTE\\ABACO.EXE"},
+       "\\KORVANTE\\ABACO.EXE"},
       {".COM before .EXE", "x", "C:\\bin", {}, {"C:\\bin\\x.EXE", "C:\\bin\\x.COM"}, "C:\\bin\\x.COM"},
       {"PATH from left to right", "x", "C:\\a;C:\\b", {}, {"C:\\b\\x.EXE", "C:\\a\\x.EXE"}, "C:\\a\\x.EXE"},
       {"PATHEXT order", "x", "C:\\bin", ".EXE;.COM", {"C:\\bin\\x.EXE", "C:\\bin\\x.COM"}, "C:\\bin\\x.EXE"},
       {"PATHEXT spelling", "x", "C:\\bin", ".exe", {"C:\\bin\\x.exe"}, "C:\\bin\\x.exe"},
       {"PATHEXT without a startable extension", "x", "C:\\bin", ".VBS;.JS", {"C:\\bin\\x.EXE"}, "C:\\bin\\x.EXE"},
       {"PATHEXT leaves .EXE out", "x", "C:\\bin", ".VBS;.CMD", {"C:\\bin\\x.EXE"}, std::nullopt},
-      {"quotes inside a PATH entry", "x", "\"C:\\Program Files\\y\";C:\\bin", {},
-       {"C:\\Program Files\\y\\x.EXE"}, "C:\\Program Files\\y\\x.EXE"},
+      {"quotes inside a PATH entry",
+       "x",
+       "\"C:\\Program Files\\y\";C:\\bin",
+       {},
+       {"C:\\Program Files\\y\\x.EXE"},
+       "C:\\Program Files\\y\\x.EXE"},
       {"PATH entry ending in /", "x", "C:/tools/", {}, {"C:/tools/x.EXE"}, "C:/tools/x.EXE"},
       {"the current directory only when PATH names it", "x", "C:\\bin;.", {}, {".\\x.EXE"}, ".\\x.EXE"},
       {"no PATH: the programs folder only", "x", std::nullopt, {}, {"\\KORVANTE\\x.EXE"}, "\\KORVANTE\\x.EXE"},
       {"a startable extension is kept", "x.exe", "C:\\bin", {}, {"C:\\bin\\x.exe"}, "C:\\bin\\x.exe"},
       {"no other extension is added to one", "x.exe", "C:\\bin", {}, {"C:\\bin\\x.exe.EXE"}, std::nullopt},
-      {"another extension is part of the name", "python3.11", "C:\\py", {},
-       {"C:\\py\\python3.11.EXE"}, "C:\\py\\python3.11.EXE"},
+      {"another extension is part of the name",
+       "python3.11",
+       "C:\\py",
+       {},
+       {"C:\\py\\python3.11.EXE"},
+       "C:\\py\\python3.11.EXE"},
       {"a batch file", "DOC", "C:\\bin", {}, {"\\KORVANTE\\DOC.BAT"}, "\\KORVANTE\\DOC.BAT", true},
       {"a command file in lower case", "doc.cmd", "C:\\bin", {}, {"C:\\bin\\doc.cmd"}, "C:\\bin\\doc.cmd", true},
       {"a path with a backslash", "C:\\x\\tool", "C:\\bin", {}, {"C:\\x\\tool.EXE"}, "C:\\x\\tool.EXE"},

@@ -3,17 +3,17 @@
 // streams redirected.
 #include <windows.h>
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "console/win32/ansi_text.h"
+#include <gtest/gtest.h>
+
 #include "console/command.h"
 #include "console/files.h"
+#include "console/win32/ansi_text.h"
 #include "console/win32/platform.h"
 #include "launcher/name_rules.h"
 #include "launcher/result_freshness.h"
@@ -88,7 +88,8 @@ class Win32Services : public ::testing::Test {
 TEST_F(Win32Services, WordsReachTheProgramUnchanged) {
   install("argv_echo.exe", programs() / "ECO.EXE");
   EXPECT_EQ(run_command(R"(  ECO  a;b  "q u"  C:\X\  %PATH%  !x!  ^  a&b  (x)  *  ñandú  )"), CommandResult{});
-  EXPECT_EQ(records(), (Records{{"ECO", "a;b", "\"q", "u\"", "C:\\X\\", "%PATH%", "!x!", "^", "a&b", "(x)", "*", "ñandú"}}));
+  EXPECT_EQ(records(),
+            (Records{{"ECO", "a;b", "\"q", "u\"", "C:\\X\\", "%PATH%", "!x!", "^", "a&b", "(x)", "*", "ñandú"}}));
 }
 
 TEST_F(Win32Services, HowAProgramEnded) {
@@ -126,7 +127,8 @@ TEST_F(Win32Services, AnInheritableHandleOfTheLaunchersReachesTheProgram) {
   ASSERT_TRUE(CreatePipe(&read_end, &write_end, &inheritable, 0));
   ASSERT_TRUE(SetHandleInformation(read_end, HANDLE_FLAG_INHERIT, 0));
   char value[32];
-  std::snprintf(value, sizeof value, "%llx", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(write_end)));
+  std::snprintf(value, sizeof value, "%llx",
+                static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(write_end)));
   EXPECT_EQ(run_command(std::string("PROBE writes-to-handle ") + value), CommandResult{});
   // With its last write end closed, the pipe reads what was written, then ends.
   CloseHandle(write_end);
@@ -287,16 +289,29 @@ TEST_F(Win32Services, FirstLineOfAFile) {
       {"AB\r\nCD\r\n", 9, "AB"},
       {"AB", 9, "AB"},
       {"", 9, std::nullopt},
-      {"\x1a" "AB\r\n", 9, std::nullopt},
-      {"A\x1a" "B\r\n", 9, "A"},
+      {"\x1a"
+       "AB\r\n",
+       9, std::nullopt},
+      {"A\x1a"
+       "B\r\n",
+       9, "A"},
       {"\r\n", 9, ""},
       {"ñoño ñoño ñoño\r\n", 9, "ñoño ñoño"},
       // Written by an older program in the ANSI code page, or by an editor
       // that marks UTF-8 with a byte order mark.
-      {"Energ\xed" "a\r\n", 49, "Energía"},
-      {"\xef\xbb\xbf" "Energía\r\n", 49, "Energía"},
-      {"\xef\xbb\xbf" "Energ\xed" "a\r\n", 49, "Energía"},
-      {"\xd1" "and\xfa\r\n", 3, "Ñan"},
+      {"Energ\xed"
+       "a\r\n",
+       49, "Energía"},
+      {"\xef\xbb\xbf"
+       "Energía\r\n",
+       49, "Energía"},
+      {"\xef\xbb\xbf"
+       "Energ\xed"
+       "a\r\n",
+       49, "Energía"},
+      {"\xd1"
+       "and\xfa\r\n",
+       3, "Ñan"},
   };
   for (const auto& c : cases) {
     std::ofstream(dir / "info", std::ios::binary) << c.content;
@@ -318,7 +333,10 @@ TEST_F(Win32Services, FirstLineOfAFile) {
 // The system's ANSI code page, as scripts/wine-run sets the locale: 1252.
 TEST_F(Win32Services, TheAnsiCodePageReadsTextAndJudgesNames) {
   ASSERT_EQ(GetACP(), 1252u) << "the locale scripts/wine-run sets is one of code page 1252";
-  EXPECT_EQ(utf8_from_outside("Energ\xed" "a \x80", platform::ansi_code_page()), "Energía €");
+  EXPECT_EQ(utf8_from_outside("Energ\xed"
+                              "a \x80",
+                              platform::ansi_code_page()),
+            "Energía €");
   EXPECT_EQ(utf8_from_outside("Energía", platform::ansi_code_page()), "Energía");
   for (const std::string name : {"Energía", "ñandú", "Œuvre€"}) EXPECT_TRUE(platform::has_ansi_form(name)) << name;
   for (const std::string name : {"Ωmega", "Erdoğan", "a😀"}) EXPECT_FALSE(platform::has_ansi_form(name)) << name;
@@ -380,16 +398,26 @@ TEST_F(Win32Services, WithoutAConsoleTheTextGoesToTheFilesInUtf8WithCrLf) {
 }
 
 TEST_F(Win32Services, RedirectedInputInTheAnsiCodePageOrWithAByteOrderMark) {
-  ASSERT_EQ(run_redirected(dir, "services", "\xef\xbb\xbf" "Energ\xed" "a\r\nresto\r\n"), 3u);
+  ASSERT_EQ(run_redirected(dir, "services",
+                           "\xef\xbb\xbf"
+                           "Energ\xed"
+                           "a\r\nresto\r\n"),
+            3u);
   EXPECT_EQ(slurp(dir / "out"), "ñandú\r\n┌─┐\r\nleído «Energía»\r\nresto «resto\\r\\n»\r\n");
-  ASSERT_EQ(run_redirected(dir, "services", "\xef\xbb\xbf" "línea\r\n"), 3u);
+  ASSERT_EQ(run_redirected(dir, "services",
+                           "\xef\xbb\xbf"
+                           "línea\r\n"),
+            3u);
   EXPECT_EQ(slurp(dir / "out"), "ñandú\r\n┌─┐\r\nleído «línea»\r\nresto «»\r\n");
 }
 
 TEST_F(Win32Services, RedirectedInputEndsAtItsEndOrAtControlZ) {
   ASSERT_EQ(run_redirected(dir, "services", "sin fin"), 3u);
   EXPECT_EQ(slurp(dir / "out"), "ñandú\r\n┌─┐\r\nleído «sin fin»\r\nresto «»\r\n");
-  ASSERT_EQ(run_redirected(dir, "services", "ab\x1a" "cd\r\n"), 3u);
+  ASSERT_EQ(run_redirected(dir, "services",
+                           "ab\x1a"
+                           "cd\r\n"),
+            3u);
   // The line stops at 0x1A; the bytes after it were never taken from the file.
   EXPECT_EQ(slurp(dir / "out"), "ñandú\r\n┌─┐\r\nleído «ab»\r\nresto «cd\\r\\n»\r\n");
   ASSERT_EQ(run_redirected(dir, "services", ""), 3u);
