@@ -53,7 +53,7 @@ add_test(NAME win32_services_tests COMMAND win32_services_tests)
 
 # The version information and the manifest, read back from the programs
 # as Windows reads them.
-add_executable(windows_resources_tests packaging/windows_resources_test.cc)
+add_executable(windows_resources_tests packaging/win32_resources_test.cc)
 target_link_libraries(windows_resources_tests PRIVATE korvante_services GTest::gtest_main version)
 target_compile_definitions(windows_resources_tests PRIVATE
   KORVANTE_VERSION="${PROJECT_VERSION}"
