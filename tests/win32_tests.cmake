@@ -22,22 +22,22 @@ endif()
 # One CTest test a binary: discovering the cases one by one would start
 # Wine for every binary at build time, and again for every case.
 add_executable(unit_tests ${unit_test_sources})
-target_link_libraries(unit_tests PRIVATE korvante_text GTest::gtest_main)
+target_link_libraries(unit_tests PRIVATE korvante_rules GTest::gtest_main)
 add_test(NAME unit_tests COMMAND unit_tests)
 
 # The command lines against Windows itself: CommandLineToArgvW, the C
 # runtime of a started program (argv_echo), and cmd.exe with a batch file.
 add_executable(argv_echo console/win32/argv_echo.cc)
-target_link_libraries(argv_echo PRIVATE korvante_text)
+target_link_libraries(argv_echo PRIVATE korvante_rules)
 target_link_options(argv_echo PRIVATE -municode)
 add_executable(windows_native_tests console/win32/native_test.cc)
-target_link_libraries(windows_native_tests PRIVATE korvante_text GTest::gtest_main shell32)
+target_link_libraries(windows_native_tests PRIVATE korvante_rules GTest::gtest_main shell32)
 add_dependencies(windows_native_tests argv_echo)
 add_test(NAME windows_native_tests COMMAND windows_native_tests)
 
 # The whole dialogue in process on the recording console, as on Linux.
 add_library(korvante_fake_console STATIC support/fake_console.cc)
-target_link_libraries(korvante_fake_console PUBLIC korvante_text)
+target_link_libraries(korvante_fake_console PUBLIC korvante_rules)
 add_executable(dialogue_tests ${dialogue_test_sources})
 target_link_libraries(dialogue_tests PRIVATE korvante_dialogue korvante_fake_console GTest::gtest_main)
 add_test(NAME dialogue_tests COMMAND dialogue_tests)
