@@ -5,6 +5,7 @@
 #include "launcher/data_set_methods.h"
 #include "launcher/sequence.h"
 #include "launcher/structural_analysis.h"
+#include "stand_in/program_words.h"
 
 namespace korvante {
 
@@ -14,7 +15,7 @@ namespace {
 // but a failure of its program.
 Flow run_abaco(const MethodContext& method) {
   Failures failures;
-  run_step(failures, command_line("ABACO ", method.tag, {method.folders.programs, method.folders.data}));
+  run_step(failures, command_line(program::ABACO, method.tag, {method.folders.programs, method.folders.data}));
   print_failures_here(failures);
   return Flow::go_on;
 }
