@@ -71,7 +71,7 @@ Flow run_actors_objectives(const MethodContext& method) {
   run_step(failures, command_line(program::ACOBDAT, method.tag, {data, root}));
   run_step(failures, command_line(program::ACOBMAT, method.tag, {data, root + ".dta", root + ".rsa"}));
   // Over the last program's screen: it is not cleared.
-  close_method(failures, Screen::kept, {result_file("Archivo de resultados : ", data, results)});
+  close_method(failures, Screen::kept, {result_file(results_label, data, results)});
   return Flow::go_on;
 }
 
@@ -87,8 +87,7 @@ Flow run_importance_governability(const MethodContext& method) {
   run_step(failures, command_line(program::IGOCAL, method.tag, {data, root + ".dti", root + ".rsi", root + ".tmp"}));
   run_step(failures, command_line(program::IGOGRA, method.tag, {data, root + ".tmp", root + ".rgi"}));
   close_method(failures, Screen::cleared,
-               {result_file("Archivo de resultados : ", data, results),
-                result_file("Archivo de graficos   : ", data, graphics)});
+               {result_file(results_label, data, results), result_file("Archivo de graficos   : ", data, graphics)});
   return Flow::go_on;
 }
 

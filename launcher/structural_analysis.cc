@@ -113,9 +113,8 @@ void run_analysis(const MethodContext& method, const std::string& name, Failures
   const std::string& shown = renamed && !study_name_refusal(*renamed, method.names) ? *renamed : name;
   // A renamed study's file was not noted before the analysis: it is this
   // run's when it was modified since the analysis started.
-  constexpr std::string_view label = "Archivo de resultados : ";
-  const ResultLine line =
-      shown == name ? result_file(label, data, noted) : result_file_since(label, data, shown + ".rse", started);
+  const ResultLine line = shown == name ? result_file(results_label, data, noted)
+                                        : result_file_since(results_label, data, shown + ".rse", started);
   // Over the last program's screen: it is not cleared.
   close_method(failures, Screen::kept, {line});
 }
