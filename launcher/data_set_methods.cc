@@ -12,6 +12,7 @@
 #include "launcher/failure_text.h"
 #include "launcher/name_rules.h"
 #include "launcher/sequence.h"
+#include "stand_in/program_words.h"
 
 namespace korvante {
 
@@ -67,10 +68,10 @@ Flow run_actors_objectives(const MethodContext& method) {
   const std::string& data = method.folders.data;
   const NotedResult results = note_result(data, root + ".rsa");
   Failures failures;
-  run_step(failures, command_line("ACOBDAT ", method.tag, {data, root}));
-  run_step(failures, command_line("ACOBMAT ", method.tag, {data, root + ".dta", root + ".rsa"}));
+  run_step(failures, command_line(program::ACOBDAT, method.tag, {data, root}));
+  run_step(failures, command_line(program::ACOBMAT, method.tag, {data, root + ".dta", root + ".rsa"}));
   // Over the last program's screen: it is not cleared.
-  close_method(failures, Screen::kept, {result_file("Archivo de resultados : ", data, results)});
+  close_method(failures, Screen::kept, {result_file(results_label, data, results)});
   return Flow::go_on;
 }
 
@@ -82,12 +83,11 @@ Flow run_importance_governability(const MethodContext& method) {
   const NotedResult results = note_result(data, root + ".rsi");
   const NotedResult graphics = note_result(data, root + ".rgi");
   Failures failures;
-  run_step(failures, command_line("IGODAT ", method.tag, {data, root}));
-  run_step(failures, command_line("IGOCAL ", method.tag, {data, root + ".dti", root + ".rsi", root + ".tmp"}));
-  run_step(failures, command_line("IGOGRA ", method.tag, {data, root + ".tmp", root + ".rgi"}));
+  run_step(failures, command_line(program::IGODAT, method.tag, {data, root}));
+  run_step(failures, command_line(program::IGOCAL, method.tag, {data, root + ".dti", root + ".rsi", root + ".tmp"}));
+  run_step(failures, command_line(program::IGOGRA, method.tag, {data, root + ".tmp", root + ".rgi"}));
   close_method(failures, Screen::cleared,
-               {result_file("Archivo de resultados : ", data, results),
-                result_file("Archivo de graficos   : ", data, graphics)});
+               {result_file(results_label, data, results), result_file("Archivo de graficos   : ", data, graphics)});
   return Flow::go_on;
 }
 
@@ -112,11 +112,11 @@ Flow run_delphi(const MethodContext& method) {
   const NotedResult results = note_result(data, root + ".rdf");
   Failures failures;
   if (found == PathKind::nothing) {
-    run_step(failures, command_line("DELFIDAT ", method.tag, {data_file}));
+    run_step(failures, command_line(program::DELFIDAT, method.tag, {data_file}));
     // As DELFIDAT left it: an older program may write it in upper case.
     data_file = find_ignoring_case(data, data_name);
   }
-  run_step(failures, command_line("DELFICV ", method.tag, {data_file, data + root + ".rdf"}));
+  run_step(failures, command_line(program::DELFICV, method.tag, {data_file, data + root + ".rdf"}));
   // The data set is the user's, new or not: its line says only whether it is there.
   const ResultLine data_line{"Archivo de datos     : ", data_file,
                              stamp_of(data_file).file ? Freshness::written : Freshness::missing};

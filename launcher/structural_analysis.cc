@@ -11,6 +11,7 @@
 #include "launcher/failure_text.h"
 #include "launcher/name_rules.h"
 #include "launcher/sequence.h"
+#include "stand_in/program_words.h"
 #include "text/text.h"
 
 namespace korvante {
@@ -99,12 +100,12 @@ void run_analysis(const MethodContext& method, const std::string& name, Failures
   const std::string results = name + ".rse";
   const NotedResult noted = note_result(data, results);
   const SystemTime started = clock_now();
-  run_step(failures, command_line("aemat ", method.tag, {data, name + ".dte", results}));
-  run_step(failures, command_line("aegraf ", method.tag, {data, "ae.mdd", results}));
-  run_step(failures, command_line("aeproy ", method.tag, {data, "ae.mdd", results}));
-  run_step(failures, command_line("aegraf ", method.tag, {data, "ae.mdi", results}));
-  run_step(failures, command_line("aeproy ", method.tag, {data, "ae.mdi", results}));
-  run_step(failures, command_line("aegraf ", method.tag, {data, "ae.mm", results}));
+  run_step(failures, command_line(program::aemat, method.tag, {data, name + ".dte", results}));
+  run_step(failures, command_line(program::aegraf, method.tag, {data, "ae.mdd", results}));
+  run_step(failures, command_line(program::aeproy, method.tag, {data, "ae.mdd", results}));
+  run_step(failures, command_line(program::aegraf, method.tag, {data, "ae.mdi", results}));
+  run_step(failures, command_line(program::aeproy, method.tag, {data, "ae.mdi", results}));
+  run_step(failures, command_line(program::aegraf, method.tag, {data, "ae.mm", results}));
 
   // Read afresh: a program of the sequence may have renamed the study. A
   // name that cannot be shown, or no name, leaves the one the programs got.
@@ -112,9 +113,8 @@ void run_analysis(const MethodContext& method, const std::string& name, Failures
   const std::string& shown = renamed && !study_name_refusal(*renamed, method.names) ? *renamed : name;
   // A renamed study's file was not noted before the analysis: it is this
   // run's when it was modified since the analysis started.
-  constexpr std::string_view label = "Archivo de resultados : ";
-  const ResultLine line =
-      shown == name ? result_file(label, data, noted) : result_file_since(label, data, shown + ".rse", started);
+  const ResultLine line = shown == name ? result_file(results_label, data, noted)
+                                        : result_file_since(results_label, data, shown + ".rse", started);
   // Over the last program's screen: it is not cleared.
   close_method(failures, Screen::kept, {line});
 }
@@ -126,7 +126,7 @@ Flow run_structural_analysis(const MethodContext& method) {
   // A file AEDAT leaves as it found it holds an earlier study's name.
   const FileStamp info_before = stamp_of(information_file(data));
   Failures failures;
-  const bool aedat_ran = run_step(failures, command_line("AEDAT ", method.tag, {data, told_name, "dte"}));
+  const bool aedat_ran = run_step(failures, command_line(program::AEDAT, method.tag, {data, told_name, "dte"}));
 
   const std::string info = information_file(data);
   if (!aedat_ran || freshness(info_before, stamp_of(info)) == Freshness::from_before) {
