@@ -369,6 +369,15 @@ TEST(DataSetMethods, RefusedRootsAreAskedForAgainSayingWhy) {
       {"a\xef\xbb\xbf"
        "b",
        "«a\\uFEFFb» contiene un carácter invisible"},
+      // Would read as another by Unicode's tables: "P Q", "P/Q", "P.Q", "café".
+      {"P\xe2\xa0\x80Q", "«P\\u2800Q» contiene un carácter que parece un blanco"},
+      {"P\xe3\x85\xa4Q", "«P\\u3164Q» contiene un carácter invisible"},
+      {"P\xe2\x88\x95Q", "«P\\u2215Q» contiene un carácter que se confunde con «/»"},
+      {"P\xef\xbc\xbcQ", "«P\\uFF3CQ» contiene un carácter que se confunde con «\\»"},
+      {"P\xe2\x80\xa4Q", "«P\\u2024Q» contiene un carácter que se confunde con «.»"},
+      {"P\xe2\x81\xa5Q", "«P\\u2065Q» contiene un carácter que Unicode no asigna"},
+      {"cafe\xcc\x81", "«cafe\\u0301» no está escrito como Unicode lo compone (NFC)"},
+      {"\xe2\x84\xab", "«\\u212B» no está escrito como Unicode lo compone (NFC)"},
   };
   const std::string prompt = acob_prompt.substr(std::string("{clear}").size());
   for (const auto& c : cases) {
@@ -392,7 +401,10 @@ TEST(DataSetMethods, AcceptedRootsReachTheProgramsByteForByte) {
       R"(a;b|c$(x)'"\z*?&>)",  // no shell reads them
       "\xff\xfe\xc3",          // not UTF-8: one character each
       "a\xe2\x80\x90"
-      "b",  // a hyphen, visible
+      "b",                         // a hyphen, visible
+      "caf\xc3\xa9",               // é as Unicode composes it
+      "\xe2\xa0\x81",              // a Braille cell with a dot
+      "\xe6\xbc\xa2\xe5\xad\x97",  // 漢字
   };
   for (const std::string& root : accepted) {
     const LauncherRun run = run_launcher_on("\n5\n" + root + "\n");
@@ -436,7 +448,7 @@ TEST(DataSetMethods, OnWindowsEachRefusalIsSaidAboveThePrompt) {
       // A byte that code page 1252 leaves undefined, shown as the byte it is.
       {"a\x81", "«a\\x81» contiene un byte que la página de códigos ANSI de Windows no define"},
       {"Ωmega",
-       "«Ωmega» contiene un carácter que no está en la página de códigos ANSI de Windows: los programas lo "
+       "«Ωmega» contiene un carácter, \\u03A9, que no está en la página de códigos ANSI de Windows: los programas lo "
        "recibirían como «?»"},
       {"a b", "«a b» contiene un blanco"},
   };
