@@ -378,6 +378,8 @@ TEST(DataSetMethods, RefusedRootsAreAskedForAgainSayingWhy) {
       {"P\xe2\x81\xa5Q", "«P\\u2065Q» contiene un carácter que Unicode no asigna"},
       {"cafe\xcc\x81", "«cafe\\u0301» no está escrito como Unicode lo compone (NFC)"},
       {"\xe2\x84\xab", "«\\u212B» no está escrito como Unicode lo compone (NFC)"},
+      // Too long: the accent stays with its letter.
+      {std::string(18, 'r') + "e\xcc\x81x", "«" + std::string(18, 'r') + "e\\u0301…» tiene más de 19 caracteres"},
   };
   const std::string prompt = acob_prompt.substr(std::string("{clear}").size());
   for (const auto& c : cases) {
