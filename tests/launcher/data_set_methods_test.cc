@@ -312,6 +312,45 @@ TEST(DataSetMethods, ResultLinesThatWrapAreNotOverwritten) {
   }
 }
 
+// A CJK character takes two columns of the terminal, a joining accent
+// none: the rows are counted in columns, and a wide character that does
+// not fit at a row's end starts the next one.
+TEST(DataSetMethods, ResultLinesOverWideCharactersTakeTheirColumns) {
+  const auto times = [](const std::string& piece, std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += piece;
+    return text;
+  };
+  const std::string han = "\xe6\xbc\xa2";  // 漢
+  const struct {
+    std::string root;
+    int second_row;
+  } cases[] = {
+      // "Archivo de resultados : /", the root, "/DATOS/R.rsi" from column
+      // 12: 69 columns on row 12, 80 on row 13, the next line on row 14.
+      {"/" + times(han, 16), 14},
+      {"/" + times(han, 56), 14},          // 22 on row 12, 34 and the rest on row 13
+      {"/" + times(han, 57), 15},          // 151 columns in 94 characters
+      {"/" + times("x\xcc\x81", 60), 14},  // x́: 97 columns in 157 characters
+      // One column left at the end of row 12 for 漢: row 13 takes it and
+      // the 78 columns after it, a 79th goes on to row 14.
+      {"/" + std::string(43, 'k') + han + std::string(66, 'k'), 14},
+      {"/" + std::string(43, 'k') + han + std::string(67, 'k'), 15},
+  };
+  for (const auto& c : cases) {
+    const LauncherRun run = run_launcher_on(
+        "\n5\nR\n",
+        [](fake::Console& console) {
+          console.screen = ScreenSize{80, 25};
+        },
+        posix_suite(c.root));
+    const std::string t = after_last_command(run);
+    const std::string second =
+        "{move 12," + std::to_string(c.second_row) + "}Archivo de graficos   : " + c.root + "/DATOS/R.rgi";
+    EXPECT_NE(t.find(second), std::string::npos) << c.second_row << " " << t;
+  }
+}
+
 TEST(DataSetMethods, DelphiMessagesOnAClearedScreen) {
   const LauncherRun run = run_launcher_on("\n6\nD1\n");
   const std::string t = from_selection(run);
