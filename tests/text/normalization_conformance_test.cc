@@ -90,8 +90,8 @@ TEST(NormalizationConformance, EveryLineOfUnicodesTestData) {
   for (const TestLine& test : lines) {
     const std::u32string& c2 = test.columns[1];  // the NFC of c1, c2 and c3
     const std::u32string& c4 = test.columns[3];  // the NFC of c4 and c5
-    const bool right = nfc(test.columns[0]) == c2 && nfc(c2) == c2 && nfc(test.columns[2]) == c2 &&
-                       nfc(c4) == c4 && nfc(test.columns[4]) == c4 && is_nfc(utf8(c2)) &&
+    const bool right = nfc(test.columns[0]) == c2 && nfc(c2) == c2 && nfc(test.columns[2]) == c2 && nfc(c4) == c4 &&
+                       nfc(test.columns[4]) == c4 && is_nfc(utf8(c2)) &&
                        is_nfc(utf8(test.columns[0])) == (test.columns[0] == c2);
     if (!right && ++failures <= 20) ADD_FAILURE() << "line " << test.number << " of the test data";
   }
@@ -108,7 +108,8 @@ TEST(NormalizationConformance, EveryOtherCharacterIsItsOwnNfc) {
   for (char32_t point = 0; point <= 0x10FFFF; ++point) {
     if ((point >= 0xD800 && point <= 0xDFFF) || part_1.contains(point)) continue;
     const std::u32string alone(1, point);
-    if (nfc(alone) != alone && ++failures <= 20) ADD_FAILURE() << "U+" << std::hex << std::uppercase << static_cast<unsigned>(point);
+    if (nfc(alone) != alone && ++failures <= 20)
+      ADD_FAILURE() << "U+" << std::hex << std::uppercase << static_cast<unsigned>(point);
   }
   EXPECT_EQ(failures, 0);
 }
