@@ -27,16 +27,16 @@ endif()
 # The table's ranges of refused characters (CharacterFault), of NFC quick
 # checks (QuickCheck) and of marks (Mark), each as the list
 # korvante_unicode_<kind> of FIRST:LAST:VALUE, decimal, in the table's
-# order; and korvante_unicode_version.
+# order; and KORVANTE_UNICODE_VERSION, which the manual pages name.
 file(STRINGS ${korvante_unicode_tables} korvante_unicode_lines
      REGEX "^    {0x[0-9A-F]+, 0x[0-9A-F]+, (CharacterFault|QuickCheck|Mark)::[a-z_]+},|^inline constexpr std::string_view version = ")
-set(korvante_unicode_version "")
+set(KORVANTE_UNICODE_VERSION "")
 set(korvante_unicode_CharacterFault)
 set(korvante_unicode_QuickCheck)
 set(korvante_unicode_Mark)
 foreach(line IN LISTS korvante_unicode_lines)
   if(line MATCHES "version = \"([0-9.]+)\"")
-    set(korvante_unicode_version ${CMAKE_MATCH_1})
+    set(KORVANTE_UNICODE_VERSION ${CMAKE_MATCH_1})
     continue()
   endif()
   string(REGEX MATCH "{0x([0-9A-F]+), 0x([0-9A-F]+), ([A-Za-z]+)::([a-z_]+)}" range "${line}")
@@ -46,7 +46,7 @@ foreach(line IN LISTS korvante_unicode_lines)
   math(EXPR last "0x${CMAKE_MATCH_2}")
   list(APPEND korvante_unicode_${kind} "${first}:${last}:${value}")
 endforeach()
-if(NOT korvante_unicode_version OR NOT korvante_unicode_CharacterFault OR NOT korvante_unicode_QuickCheck
+if(NOT KORVANTE_UNICODE_VERSION OR NOT korvante_unicode_CharacterFault OR NOT korvante_unicode_QuickCheck
    OR NOT korvante_unicode_Mark)
   message(FATAL_ERROR "${korvante_unicode_tables} holds no Unicode tables that the launch tag's check can read "
                       "(scripts/unicode-tables writes it)")
@@ -188,7 +188,7 @@ function(korvante_check_launch_tag tag out_fault out_names)
     elseif(point LESS 0x80)
       set(why "ASCII")
     elseif(fault STREQUAL "unassigned")
-      set(why "a code point that Unicode ${korvante_unicode_version} does not assign")
+      set(why "a code point that Unicode ${KORVANTE_UNICODE_VERSION} does not assign")
     elseif(fault STREQUAL "invisible")
       set(why "an invisible character")
     elseif(fault STREQUAL "looks_blank")

@@ -85,8 +85,8 @@ set(cases
   "C2 A4 EF B8 8F|its character 2, U+FE0F, is an invisible character"      # variation selector-16
   "C2 A4 F3 A0 80 81|its character 2, U+E0001, is an invisible character"  # language tag
   "C2 A4 D8 80|its character 2, U+0600, is an invisible character"         # Arabic number sign (Cf)
-  "C2 A4 E2 81 A5|its character 2, U+2065, is a code point that Unicode ${korvante_unicode_version} does not assign"
-  "EF BF BF C2 A7|its character 1, U+FFFF, is a code point that Unicode ${korvante_unicode_version} does not assign"
+  "C2 A4 E2 81 A5|its character 2, U+2065, is a code point that Unicode ${KORVANTE_UNICODE_VERSION} does not assign"
+  "EF BF BF C2 A7|its character 1, U+FFFF, is a code point that Unicode ${KORVANTE_UNICODE_VERSION} does not assign"
   "C2 A4 E2 A0 80|its character 2, U+2800, is drawn as a blank"           # Braille pattern blank
   "C2 A4 E2 88 95|its character 2, U+2215, is drawn as \"/\""             # division slash
   "EF BC BC C2 A7|its character 1, U+FF3C, is drawn as \"\\\""           # fullwidth reverse solidus
