@@ -4,7 +4,6 @@
 
 #include "text/characters.h"
 #include "text/columns.h"
-#include "text/text.h"
 
 namespace korvante {
 
