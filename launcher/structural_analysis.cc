@@ -54,7 +54,7 @@ std::optional<std::string> read_study_name(const std::string& path) {
 // characters would name another study's files.
 std::optional<std::string> study_name_refusal(const std::string& name, const NameRules& names) {
   if (utf8_length(name) > study_name_chars) return too_long_reason(name, study_name_chars);
-  if (const std::optional<NameFault> fault = name_fault(name, names)) return name_fault_reason(name, *fault);
+  if (const std::optional<NameFault> fault = name_fault(name, names)) return name_fault_reason(name, *fault, names);
   return std::nullopt;
 }
 

@@ -1,7 +1,8 @@
 # The tests of a build for Linux, beside those of every platform
 # (tests/CMakeLists.txt): the POSIX console services against real processes
-# and files, the programs' version and launch tag, and the real launcher on
-# a pseudo-terminal. GoogleTest is Debian's package.
+# and files, NFC and the Unicode tables against Unicode's own data, the
+# programs' version and launch tag, and the real launcher on a
+# pseudo-terminal. GoogleTest is Debian's package.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
@@ -14,6 +15,26 @@ endfunction()
 add_executable(services_tests console/posix/services_test.cc stand_in/layout_test.cc)
 target_link_libraries(services_tests PRIVATE korvante_services korvante_suite_layout GTest::gtest_main)
 korvante_add_gtest(services_tests)
+
+# Unicode's own data, where the machine has it (Debian's unicode-data, which
+# scripts/install-deps installs for the tests; a user's build needs it not):
+# NFC against Unicode's test data, and the generator's check of the tables.
+set(KORVANTE_UNICODE_DATA /usr/share/unicode CACHE PATH "The Unicode Character Database the tables are made from")
+find_file(KORVANTE_NORMALIZATION_TEST NAMES NormalizationTest.txt.bz2 NormalizationTest.txt
+          PATHS ${KORVANTE_UNICODE_DATA} NO_DEFAULT_PATH)
+if(KORVANTE_NORMALIZATION_TEST)
+  add_executable(unicode_data_tests text/normalization_conformance_test.cc)
+  target_link_libraries(unicode_data_tests PRIVATE korvante_rules GTest::gtest_main)
+  target_compile_definitions(unicode_data_tests PRIVATE KORVANTE_NORMALIZATION_TEST="${KORVANTE_NORMALIZATION_TEST}")
+  korvante_add_gtest(unicode_data_tests)
+  add_test(NAME unicode_tables_check
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DUCD=${KORVANTE_UNICODE_DATA}
+            -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/unicode-tables-check
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/text/unicode_tables_test.cmake)
+else()
+  message(STATUS "No Unicode data in ${KORVANTE_UNICODE_DATA} (Debian's unicode-data): "
+                 "NFC is not tried against its test data, nor the tables checked")
+endif()
 
 # The stand-in tells the version the project is built as.
 add_test(NAME stand_in_reports_its_version COMMAND korvante-suite --version)
