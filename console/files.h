@@ -39,12 +39,17 @@ enum class PathKind {
 };
 PathKind examine_path(const std::string& path);
 
-// Why the folder at `path` cannot be the suite's: "no existe", "no es una
-// carpeta", "permiso denegado" (it may not be searched, or on Windows
-// listed), ...; nothing when a usable folder lies there. The suite's
-// programs are looked up in it, so one that is unusable is said on the
-// first screen.
-std::optional<std::string> folder_refusal(const std::string& path);
+// What the launcher needs of a folder: the suite's, whose programs are
+// looked up in it by name; or the data folder, whose entries are listed
+// to judge what the programs wrote there.
+enum class FolderUse { look_up, list };
+
+// Why the folder at `path` cannot serve `use`: "no existe", "no es una
+// carpeta", "permiso denegado" (it may not be searched, or listed where
+// it must be; on Windows, listed), ...; nothing when a usable folder lies
+// there. It is said on the first screen: an unusable folder would
+// otherwise show later as one fault after another.
+std::optional<std::string> folder_refusal(const std::string& path, FolderUse use);
 
 // The path of the entry of `folder` (ending in the separator) whose name
 // equals `name` without regard to case: `name` itself when it stands

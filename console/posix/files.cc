@@ -70,13 +70,14 @@ PathKind examine_path(const std::string& path) {
   return PathKind::readable_file;
 }
 
-std::optional<std::string> folder_refusal(const std::string& path) {
+std::optional<std::string> folder_refusal(const std::string& path, FolderUse use) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0) return platform::spanish_error_text(errno);
   if (!S_ISDIR(status.st_mode)) return "no es una carpeta";
-  // A folder that may not be searched hides its programs: they would be
-  // said missing one by one, later, for what is one fault of the folder.
-  if (access(path.c_str(), X_OK) != 0) return platform::spanish_error_text(errno);
+  // A folder that may not be searched hides its files; one whose entries
+  // are judged must be listed too.
+  const int access_needed = use == FolderUse::list ? X_OK | R_OK : X_OK;
+  if (access(path.c_str(), access_needed) != 0) return platform::spanish_error_text(errno);
   return std::nullopt;
 }
 

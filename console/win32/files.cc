@@ -132,16 +132,15 @@ PathKind examine_path(const std::string& path) {
   return PathKind::readable_file;
 }
 
-std::optional<std::string> folder_refusal(const std::string& path) {
+std::optional<std::string> folder_refusal(const std::string& path, FolderUse) {
   const DWORD attributes = GetFileAttributesW(platform::wide(path).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     const DWORD error = GetLastError();
     return error == ERROR_PATH_NOT_FOUND ? "no existe" : platform::spanish_error_text(error);
   }
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return "no es una carpeta";
-  // A folder whose entries may not be looked at hides its programs: they
-  // would be said missing one by one, later, for what is one fault of the
-  // folder.
+  // A folder whose entries may not be looked at hides its files: the
+  // programs looked up in it, the results judged by its listing.
   const std::string pattern = path.ends_with('\\') ? path + "*" : path + "\\*";
   WIN32_FIND_DATAW entry{};
   const HANDLE search = FindFirstFileW(platform::wide(pattern).c_str(), &entry);

@@ -156,7 +156,7 @@ PathKind examine_path(const std::string& path) {
   return kind == the_console.kinds.end() ? PathKind::nothing : kind->second;
 }
 
-std::optional<std::string> folder_refusal(const std::string& path) {
+std::optional<std::string> folder_refusal(const std::string& path, FolderUse) {
   the_console.transcript += "{folder " + path + "}";
   const auto found = the_console.folder_refusals.find(path);
   if (found == the_console.folder_refusals.end()) return std::nullopt;

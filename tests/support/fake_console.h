@@ -20,11 +20,12 @@ struct Console {
   std::string input;  // the bytes "typed", in order
   std::size_t input_at = 0;
   // The transcript: printed text as it stands, and "{clear}", "{move C,R}",
-  // "{run LINE}", "{folder PATH}" (the suite folder
+  // "{run LINE}", "{folder PATH}" (the suite's folder or its data folder
   // checked), "{error TEXT}" for the other operations.
   std::string transcript;
   std::vector<std::string> commands;  // every command line run
-  // Why a folder cannot be the suite's, by path; a folder not listed is usable.
+  // Why a folder cannot be the suite's or its data folder, by path (without
+  // its final separator); a folder not listed here is usable.
   std::map<std::string, std::string> folder_refusals;
   std::map<std::string, std::string> files;  // path -> content
   std::set<std::string> unreadable;          // paths that exist but do not open (FIFOs, folders)

@@ -171,10 +171,12 @@ TEST_F(PosixServices, ProgramsFolderBeforePathAndNeverTheCurrentDirectory) {
 
 TEST_F(PosixServices, TheSuiteFolderIsAFolderOrWhyNot) {
   write(dir / "archivo", "x");
-  EXPECT_EQ(folder_refusal(dir.string()), std::nullopt);
-  EXPECT_EQ(folder_refusal((dir / "no-existe").string()), "no existe");
-  EXPECT_EQ(folder_refusal((dir / "archivo").string()), "no es una carpeta");
-  EXPECT_EQ(folder_refusal((dir / "archivo" / "x").string()), "una parte de la ruta no es una carpeta");
+  for (const FolderUse use : {FolderUse::look_up, FolderUse::list}) {
+    EXPECT_EQ(folder_refusal(dir.string(), use), std::nullopt);
+    EXPECT_EQ(folder_refusal((dir / "no-existe").string(), use), "no existe");
+    EXPECT_EQ(folder_refusal((dir / "archivo").string(), use), "no es una carpeta");
+    EXPECT_EQ(folder_refusal((dir / "archivo" / "x").string(), use), "una parte de la ruta no es una carpeta");
+  }
 }
 
 TEST_F(PosixServices, OnlyReadableRegularFilesOpen) {
@@ -213,23 +215,26 @@ std::optional<PathKind> unprivileged(const std::function<PathKind()>& examine) {
 }
 
 // A folder that may not be entered hides its programs: it is said for
-// what it is, not later as one missing program after another.
-TEST_F(PosixServices, ASuiteFolderThatMayNotBeEnteredIsRefused) {
+// what it is, not later as one missing program after another. The data
+// folder, whose results are judged by its listing, must be listed too.
+TEST_F(PosixServices, AFolderThatMayNotBeEnteredOrListedIsRefused) {
   fs::create_directories(dir / "cerrada");
   fs::create_directories(dir / "sin-lista");
   fs::permissions(dir, fs::perms::owner_all | fs::perms::others_exec);
   fs::permissions(dir / "cerrada", fs::perms::owner_all | fs::perms::others_read);
   fs::permissions(dir / "sin-lista", fs::perms::owner_all | fs::perms::others_exec);
   // 0: usable; 1: "permiso denegado"; 2: anything else.
-  const auto refusal_of = [](const fs::path& folder) {
-    return [folder] {
-      const std::optional<std::string> why = folder_refusal(folder.string());
+  const auto refusal_of = [](const fs::path& folder, FolderUse use = FolderUse::look_up) {
+    return [folder, use] {
+      const std::optional<std::string> why = folder_refusal(folder.string(), use);
       return !why ? 0 : *why == "permiso denegado" ? 1 : 2;
     };
   };
   EXPECT_EQ(unprivileged_result(refusal_of(dir / "cerrada")), 1);
   EXPECT_EQ(unprivileged_result(refusal_of(dir / "sin-lista")), 0) << "programs are found by name, unlisted";
   EXPECT_EQ(unprivileged_result(refusal_of(dir)), 0);
+  EXPECT_EQ(unprivileged_result(refusal_of(dir / "cerrada", FolderUse::list)), 1);
+  EXPECT_EQ(unprivileged_result(refusal_of(dir / "sin-lista", FolderUse::list)), 1);
 }
 
 TEST_F(PosixServices, WhatLiesAtAPath) {

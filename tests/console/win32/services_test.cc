@@ -183,10 +183,12 @@ TEST_F(Win32Services, ProgramsFolderThenPathAndNeverTheCurrentOrTheLaunchersFold
 
 TEST_F(Win32Services, TheSuiteFolderIsAFolderOrWhyNot) {
   std::ofstream(dir / "archivo") << "x";
-  EXPECT_EQ(folder_refusal(path_of(dir)), std::nullopt);
-  EXPECT_EQ(folder_refusal(path_of(dir / "no-existe")), "no existe");
-  EXPECT_EQ(folder_refusal(path_of(dir / "no" / "existe")), "no existe");
-  EXPECT_EQ(folder_refusal(path_of(dir / "archivo")), "no es una carpeta");
+  for (const FolderUse use : {FolderUse::look_up, FolderUse::list}) {
+    EXPECT_EQ(folder_refusal(path_of(dir), use), std::nullopt);
+    EXPECT_EQ(folder_refusal(path_of(dir / "no-existe"), use), "no existe");
+    EXPECT_EQ(folder_refusal(path_of(dir / "no" / "existe"), use), "no existe");
+    EXPECT_EQ(folder_refusal(path_of(dir / "archivo"), use), "no es una carpeta");
+  }
 }
 
 TEST_F(Win32Services, WhatLiesAtAPath) {
