@@ -1,8 +1,10 @@
 #include "launcher/data_set_methods.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/files.h"
 #include "console/input.h"
@@ -65,12 +67,14 @@ Flow run_actors_objectives(const MethodContext& method) {
   if (!typed) return Flow::input_ended;
   const std::string& root = *typed;
   const std::string& data = method.folders.data;
-  const NotedResult results = note_result(data, root + ".rsa");
+  const std::vector<std::string> announced = {root + ".rsa"};
+  const Listing before = list_names(data, announced);
   Failures failures;
   run_step(failures, command_line("ACOBDAT ", method.tag, {data, root}));
   run_step(failures, command_line("ACOBMAT ", method.tag, {data, root + ".dta", root + ".rsa"}));
+  const Listing after = list_names(data, announced);
   // Over the last program's screen: it is not cleared.
-  close_method(failures, Screen::kept, {result_file("Archivo de resultados : ", data, results)});
+  close_method(failures, Screen::kept, {result_file("Archivo de resultados : ", data, root + ".rsa", before, after)});
   return Flow::go_on;
 }
 
@@ -79,15 +83,16 @@ Flow run_importance_governability(const MethodContext& method) {
   if (!typed) return Flow::input_ended;
   const std::string& root = *typed;
   const std::string& data = method.folders.data;
-  const NotedResult results = note_result(data, root + ".rsi");
-  const NotedResult graphics = note_result(data, root + ".rgi");
+  const std::vector<std::string> announced = {root + ".rsi", root + ".rgi"};
+  const Listing before = list_names(data, announced);
   Failures failures;
   run_step(failures, command_line("IGODAT ", method.tag, {data, root}));
   run_step(failures, command_line("IGOCAL ", method.tag, {data, root + ".dti", root + ".rsi", root + ".tmp"}));
   run_step(failures, command_line("IGOGRA ", method.tag, {data, root + ".tmp", root + ".rgi"}));
+  const Listing after = list_names(data, announced);
   close_method(failures, Screen::cleared,
-               {result_file("Archivo de resultados : ", data, results),
-                result_file("Archivo de graficos   : ", data, graphics)});
+               {result_file("Archivo de resultados : ", data, root + ".rsi", before, after),
+                result_file("Archivo de graficos   : ", data, root + ".rgi", before, after)});
   return Flow::go_on;
 }
 
@@ -97,30 +102,37 @@ Flow run_delphi(const MethodContext& method) {
   const std::string& root = *typed;
   const std::string& data = method.folders.data;
   const std::string data_name = root + ".ddf";
+  const std::string result_name = root + ".rdf";
+  const Listing before = list_names(data, {data_name, result_name});
   // The data set as it lies, in whatever case it was written: one found
   // under another case is the existing data set, never made anew.
-  std::string data_file = find_ignoring_case(data, data_name);
+  Found data_set = find_in(data_name, before, before);
   // Only where nothing lies is the data set new: DELFIDAT would overwrite
   // whatever it found there, and DELFICV cannot use what cannot be read.
-  const PathKind found = examine_path(data_file);
+  // Examined even where nothing was listed: a link to nothing may be left
+  // out of a listing (as Wine does), and must not be written through.
+  const PathKind found = examine_path(data + data_set.name);
   if (found != PathKind::nothing && found != PathKind::readable_file) {
     clear_screen();
     show_failures_in_place_of_result(
-        {"No puedo usar el archivo de datos <" + data_file + ">: " + std::string(path_kind_reason(found))});
+        {"No puedo usar el archivo de datos <" + data + data_set.name + ">: " + std::string(path_kind_reason(found))});
     return Flow::go_on;
   }
-  const NotedResult results = note_result(data, root + ".rdf");
   Failures failures;
   if (found == PathKind::nothing) {
-    run_step(failures, command_line("DELFIDAT ", method.tag, {data_file}));
+    run_step(failures, command_line("DELFIDAT ", method.tag, {data + data_name}));
     // As DELFIDAT left it: an older program may write it in upper case.
-    data_file = find_ignoring_case(data, data_name);
+    data_set = find_in(data_name, before, list_names(data, {data_name}));
   }
-  run_step(failures, command_line("DELFICV ", method.tag, {data_file, data + root + ".rdf"}));
+  run_step(failures, command_line("DELFICV ", method.tag, {data + data_set.name, data + result_name}));
+  const Listing after = list_names(data, {data_name, result_name});
   // The data set is the user's, new or not: its line says only whether it is there.
-  const ResultLine data_line{"Archivo de datos     : ", data_file,
-                             stamp_of(data_file).file ? Freshness::written : Freshness::missing};
-  close_method(failures, Screen::cleared, {data_line, result_file(delfi_results_label, data, results)});
+  const auto data_file =
+      std::find_if(after.begin(), after.end(), [&](const FolderEntry& entry) { return entry.name == data_set.name; });
+  const bool data_there = data_file != after.end() && data_file->stamp.file;
+  close_method(failures, Screen::cleared,
+               {{"Archivo de datos     : ", data + data_set.name, data_there ? Freshness::written : Freshness::missing},
+                result_file(delfi_results_label, data, result_name, before, after)});
   return Flow::go_on;
 }
 

@@ -237,6 +237,84 @@ TEST(DataSetMethods, AResultThatLayThereBeforeIsNotThisRunsResult) {
   }
 }
 
+// What lies at a result's name is found one way: of the files that match
+// it in any case, the one this run wrote wins over those that lay there;
+// where none or several were written, the told name when it is there,
+// else the first in byte order.
+TEST(DataSetMethods, AResultThisRunWroteInAnotherCaseIsTheOneAnnounced) {
+  const struct {
+    std::string what;
+    std::string module;
+    std::vector<std::string> old;      // laid three days before, as P1's
+    std::vector<std::string> written;  // by the method's last program, in place of what it is told
+    std::string after;                 // after the last program, up to the pause
+  } cases[] = {
+      {"ACOBMAT writes P1.RSA beside an old P1.rsa",
+       "4",
+       {"P1.rsa"},
+       {"P1.RSA"},
+       "{move 12,12}Archivo de resultados : /K/DATOS/P1.RSA\n"},
+      {"ACOBMAT writes p1.rsa beside an old P1.RSA and an old P1.rsa",
+       "4",
+       {"P1.RSA", "P1.rsa"},
+       {"p1.rsa"},
+       "{move 12,12}Archivo de resultados : /K/DATOS/p1.rsa\n"},
+      {"ACOBMAT rewrites P1.rsa beside an old P1.RSA",
+       "4",
+       {"P1.RSA", "P1.rsa"},
+       {"P1.rsa"},
+       "{move 12,12}Archivo de resultados : /K/DATOS/P1.rsa\n"},
+      // None written: the told name, else the first in byte order.
+      {"nothing written beside two old ones",
+       "4",
+       {"P1.RSA", "P1.rsa"},
+       {},
+       "{move 12,12}Archivo de resultados : /K/DATOS/P1.rsa" + from_before + "\n"},
+      {"nothing written beside two old ones in other cases",
+       "4",
+       {"p1.RSA", "P1.RSA"},
+       {},
+       "{move 12,12}Archivo de resultados : /K/DATOS/P1.RSA" + from_before + "\n"},
+      // Two written: the same.
+      {"two written, one of them told",
+       "4",
+       {},
+       {"P1.RSA", "P1.rsa"},
+       "{move 12,12}Archivo de resultados : /K/DATOS/P1.rsa\n"},
+      {"two written in other cases",
+       "4",
+       {},
+       {"p1.rsa", "P1.RSA"},
+       "{move 12,12}Archivo de resultados : /K/DATOS/P1.RSA\n"},
+      {"IGOGRA writes P1.RGI beside an old P1.rgi",
+       "5",
+       {"P1.rgi"},
+       {"P1.rsi", "P1.RGI"},
+       "{clear}{move 12,12}Archivo de resultados : /K/DATOS/P1.rsi\n"
+       "{move 12,14}Archivo de graficos   : /K/DATOS/P1.RGI\n"},
+      {"DELFICV writes P1.RDF beside an old p1.rdf",
+       "6",
+       {"P1.ddf", "p1.rdf"},
+       {"P1.RDF"},
+       "{clear}{move 12,12}Archivo de datos     : /K/DATOS/P1.ddf\n"
+       "{move 12,14}Archivo de reultados : /K/DATOS/P1.RDF\n"},
+  };
+  for (const auto& c : cases) {
+    const LauncherRun run = run_launcher_on("\n" + c.module + "\nP1\n", [&](fake::Console& console) {
+      for (const std::string& name : c.old) {
+        lay_old(console, name);
+        console.stamps[data + name].modified -= 3 * 86'400'000'000'000;
+      }
+      console.programs_write = false;
+      console.on_command = [&console, &c](const std::string& line) {
+        if (!line.starts_with("ACOBMAT ") && !line.starts_with("IGOGRA ") && !line.starts_with("DELFICV ")) return;
+        for (const std::string& name : c.written) console.files.insert_or_assign(data + name, "nuevo\n");
+      };
+    });
+    EXPECT_EQ(after_last_command(run), c.after + pause_prompt) << c.what;
+  }
+}
+
 // A program may leave its result where the user cannot read it: written
 // all the same, and the screen cleared as for any result.
 TEST(DataSetMethods, AResultFileThatCannotBeReadIsWrittenAllTheSame) {

@@ -32,14 +32,16 @@ struct Console {
   // What lies at a path when it is not one of `files`: a folder, a FIFO...
   // (a path of `files` is a readable file, or unreadable as listed above).
   std::map<std::string, PathKind> kinds;
-  // The system's clock: every command line run moves it on by ten seconds
-  // before its program runs.
+  // The time on the disk: every command line run moves it on by ten
+  // seconds before its program runs.
   SystemTime clock = 1'700'000'000'000'000'000;
-  // What stamp_of tells of a file of `files` (its size is always its
+  // What a listing tells of a file of `files` (its size is always its
   // content's): a file that a program run by run_command leaves new or
   // changed gets the time of that run, and a new file an identity of its
   // own; a file laid out by a test has one from its path and the time 0,
-  // unless the test sets its stamp here.
+  // unless the test sets its stamp here. A play of a program (on_command)
+  // that sets a stamp itself keeps it. A path of `kinds` is listed with no
+  // file's stamp.
   std::map<std::string, FileStamp> stamps;
   std::uint64_t next_index = 1;
   // How each program word's runs end; a word not listed runs to its end
