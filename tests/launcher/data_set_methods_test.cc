@@ -570,8 +570,13 @@ TEST(DataSetMethods, DelphiRunsByWhatLiesAtTheDataFile) {
 
 // What lies at the data file's name is found one way: the name told,
 // else the same name in any case. A data set found under another case is
-// the existing one: never made anew, and named as it lies.
+// the existing one: never made anew, and named as it lies. Where several
+// files match, none the name told, which is the data set is the user's
+// to say: neither program runs, and every one of them is named, in byte
+// order.
 TEST(DataSetMethods, DelphiFindsItsDataSetInAnyCase) {
+  const std::string refusal = "{clear}{move 12,12}Hay varios archivos de datos para P1: ";
+  const std::string rename = "; cambie el nombre a los que no lo sean\n";
   const struct {
     std::string what;
     std::function<void(fake::Console&)> setup;
@@ -608,14 +613,66 @@ TEST(DataSetMethods, DelphiFindsItsDataSetInAnyCase) {
        [](fake::Console& c) { c.kinds[data + "p1.Ddf"] = PathKind::folder; },
        {},
        "{clear}{move 12,12}No puedo usar el archivo de datos </K/DATOS/p1.Ddf>: es una carpeta\n"},
+      {"two readable files",
+       [](fake::Console& c) {
+         lay_old(c, "p1.ddf");
+         lay_old(c, "P1.DDF");
+       },
+       {},
+       refusal + "</K/DATOS/P1.DDF>, </K/DATOS/p1.ddf>" + rename},
+      {"a link to nothing beside a readable file",
+       [](fake::Console& c) {
+         lay_old(c, "p1.ddf");
+         c.kinds[data + "P1.DDF"] = PathKind::broken_link;
+       },
+       {},
+       refusal + "</K/DATOS/P1.DDF>, </K/DATOS/p1.ddf>" + rename},
+      {"a folder beside a readable file",
+       [](fake::Console& c) {
+         lay_old(c, "P1.DDF");
+         c.kinds[data + "p1.Ddf"] = PathKind::folder;
+       },
+       {},
+       refusal + "</K/DATOS/P1.DDF>, </K/DATOS/p1.Ddf>" + rename},
+      {"three",
+       [](fake::Console& c) {
+         for (const char* name : {"p1.DDF", "P1.DDF", "p1.ddf"}) lay_old(c, name);
+       },
+       {},
+       refusal + "</K/DATOS/P1.DDF>, </K/DATOS/p1.DDF>, </K/DATOS/p1.ddf>" + rename},
+      // The told name is the data set, whatever else lies beside it.
+      {"the told name among them",
+       [](fake::Console& c) {
+         for (const char* name : {"p1.ddf", "P1.DDF", "P1.ddf"}) lay_old(c, name);
+       },
+       {tagged("DELFICV {tag} /K/DATOS/P1.ddf /K/DATOS/P1.rdf")},
+       tagged("{run DELFICV {tag} /K/DATOS/P1.ddf /K/DATOS/P1.rdf}{clear}"
+              "{move 12,12}Archivo de datos     : /K/DATOS/P1.ddf\n"
+              "{move 12,14}Archivo de reultados : /K/DATOS/P1.rdf\n")},
+      // A new data set that DELFIDAT left in two cases: DELFICV does not run.
+      {"left in two cases by DELFIDAT",
+       [](fake::Console& c) {
+         c.programs_write = false;
+         c.on_command = [&c](const std::string& line) {
+           if (!line.starts_with("DELFIDAT ")) return;
+           c.files[data + "P1.DDF"] = "datos\n";
+           c.files[data + "p1.ddf"] = "datos\n";
+         };
+       },
+       {tagged("DELFIDAT {tag} /K/DATOS/P1.ddf")},
+       tagged("{run DELFIDAT {tag} /K/DATOS/P1.ddf}") + refusal + "</K/DATOS/P1.DDF>, </K/DATOS/p1.ddf>" + rename},
   };
   for (const auto& c : cases) {
-    const LauncherRun run = run_launcher_on("\n6\nP1\n", c.setup);
-    EXPECT_EQ(run.method_commands(), c.lines) << c.what;
+    // The main loop goes on after the method: ABACO is chosen next.
+    const LauncherRun run = run_launcher_on("\n6\nP1\n\n1\n", c.setup);
+    Lines expected = c.lines;
+    expected.push_back(tagged("ABACO {tag} /K/ /K/DATOS/"));
+    EXPECT_EQ(run.method_commands(), expected) << c.what;
     const std::string t = from_selection(run);
     if (!c.after.empty()) {
-      EXPECT_EQ(t.substr(delfi_prompt.size()), c.after + pause_prompt) << c.what;
+      EXPECT_EQ(t.substr(delfi_prompt.size(), c.after.size() + pause_prompt.size()), c.after + pause_prompt) << c.what;
     }
+    EXPECT_EQ(run.console.open_files, 0);
   }
   // Made once: the second visit finds what the first DELFIDAT left.
   const LauncherRun twice = run_launcher_on("\n6\nP1\n\n6\nP1\n", [](fake::Console& c) {
