@@ -7,10 +7,15 @@
 
 namespace korvante {
 
-// The program word (which carries its own trailing blank), the launch tag
-// right after it, then one blank before each argument. Nothing is quoted:
-// an argument holding blanks reaches the child as several words.
+// A method program's line: its word and one blank, the launch tag right
+// after it, then one blank before each argument. Nothing is quoted: an
+// argument holding blanks reaches the child as several words.
 std::string command_line(std::string_view program_word, std::string_view tag,
                          std::initializer_list<std::string_view> arguments);
+
+// The line of a program that takes neither tag nor argument (the
+// documentation): its word and the one blank that follows a word on every
+// line.
+std::string bare_command_line(std::string_view program_word);
 
 }  // namespace korvante

@@ -10,6 +10,7 @@
 #include "launcher/failure_text.h"
 #include "launcher/name_rules.h"
 #include "launcher/sequence.h"
+#include "stand_in/program_words.h"
 #include "text/text.h"
 
 namespace korvante {
@@ -99,16 +100,16 @@ Flow run_cross_impact(const MethodContext& method) {
     choice = next_cross_impact_choice(typed, choice);
     switch (choice) {
       case 0: return Flow::go_on;
-      case 1: run_choice(failures, command_line("SMICDAT ", method.tag, {data, "SMICINFO.EST", "DTS"})); break;
+      case 1: run_choice(failures, command_line(program::SMICDAT, method.tag, {data, "SMICINFO.EST", "DTS"})); break;
       case 2: {
         std::string code;
         if (ask_expert_code(code, method.names) == Flow::input_ended) return Flow::input_ended;
-        run_choice(failures, command_line("SMICEXP ", method.tag,
+        run_choice(failures, command_line(program::SMICEXP, method.tag,
                                           {data, "SMICINFO.EST", code + ".DTS", code + ".RSS", code + ".RSP"}));
         break;
       }
       case 3:
-        run_choice(failures, command_line("SMICPRO ", method.tag, {data, "SMICINFO.EST", "DTS", "RSP", "PRO"}));
+        run_choice(failures, command_line(program::SMICPRO, method.tag, {data, "SMICINFO.EST", "DTS", "RSP", "PRO"}));
         break;
       default: break;
     }

@@ -14,6 +14,7 @@
 #include "launcher/failure_text.h"
 #include "launcher/name_rules.h"
 #include "launcher/sequence.h"
+#include "stand_in/program_words.h"
 
 namespace korvante {
 
@@ -70,11 +71,11 @@ Flow run_actors_objectives(const MethodContext& method) {
   const std::vector<std::string> announced = {root + ".rsa"};
   const Listing before = list_names(data, announced);
   Failures failures;
-  run_step(failures, command_line("ACOBDAT ", method.tag, {data, root}));
-  run_step(failures, command_line("ACOBMAT ", method.tag, {data, root + ".dta", root + ".rsa"}));
+  run_step(failures, command_line(program::ACOBDAT, method.tag, {data, root}));
+  run_step(failures, command_line(program::ACOBMAT, method.tag, {data, root + ".dta", root + ".rsa"}));
   const Listing after = list_names(data, announced);
   // Over the last program's screen: it is not cleared.
-  close_method(failures, Screen::kept, {result_file("Archivo de resultados : ", data, root + ".rsa", before, after)});
+  close_method(failures, Screen::kept, {result_file(results_label, data, root + ".rsa", before, after)});
   return Flow::go_on;
 }
 
@@ -86,12 +87,12 @@ Flow run_importance_governability(const MethodContext& method) {
   const std::vector<std::string> announced = {root + ".rsi", root + ".rgi"};
   const Listing before = list_names(data, announced);
   Failures failures;
-  run_step(failures, command_line("IGODAT ", method.tag, {data, root}));
-  run_step(failures, command_line("IGOCAL ", method.tag, {data, root + ".dti", root + ".rsi", root + ".tmp"}));
-  run_step(failures, command_line("IGOGRA ", method.tag, {data, root + ".tmp", root + ".rgi"}));
+  run_step(failures, command_line(program::IGODAT, method.tag, {data, root}));
+  run_step(failures, command_line(program::IGOCAL, method.tag, {data, root + ".dti", root + ".rsi", root + ".tmp"}));
+  run_step(failures, command_line(program::IGOGRA, method.tag, {data, root + ".tmp", root + ".rgi"}));
   const Listing after = list_names(data, announced);
   close_method(failures, Screen::cleared,
-               {result_file("Archivo de resultados : ", data, root + ".rsi", before, after),
+               {result_file(results_label, data, root + ".rsi", before, after),
                 result_file("Archivo de graficos   : ", data, root + ".rgi", before, after)});
   return Flow::go_on;
 }
@@ -136,11 +137,11 @@ std::optional<std::string> run_delphi_programs(const MethodContext& method, cons
                                                bool new_data_set, Failures& failures) {
   const std::string& data = method.folders.data;
   if (new_data_set) {
-    run_step(failures, command_line("DELFIDAT ", method.tag, {data + run.data_name}));
+    run_step(failures, command_line(program::DELFIDAT, method.tag, {data + run.data_name}));
     data_set = find_in(run.data_name, run.before, list_names(data, {run.data_name}));
     if (data_set.ambiguous) return several_data_files(data, run, data_set);
   }
-  run_step(failures, command_line("DELFICV ", method.tag, {data + data_set.name, data + run.result_name}));
+  run_step(failures, command_line(program::DELFICV, method.tag, {data + data_set.name, data + run.result_name}));
   return std::nullopt;
 }
 

@@ -17,13 +17,16 @@ namespace korvante {
 // its work; nothing when it ran to its end, whatever its exit status.
 std::optional<std::string> failure_line(std::string_view command_line, const CommandResult& result);
 
-// Why `name` cannot be used, `name` shown as printable() shows it:
-// "«a b» contiene un blanco", "«a\u200Bb» contiene un carácter invisible".
-std::string name_fault_reason(std::string_view name, NameFault fault);
+// Why `name` cannot be used under `rules`, `name` shown as printable()
+// shows it: "«a b» contiene un blanco", "«a\u200Bb» contiene un carácter
+// invisible", "«cafe\u0301» no está escrito como Unicode lo compone
+// (NFC)"; a character with no form in the programs' code page is named
+// written out, as it shows like any other.
+std::string name_fault_reason(std::string_view name, NameFault fault, const NameRules& rules);
 
 // Why a name that goes on beyond `max_chars` characters cannot be used,
-// shown by its first `max_chars` characters: "«abc…» tiene más de 19
-// caracteres".
+// shown by its first `max_chars` characters and the marks of the last:
+// "«abc…» tiene más de 19 caracteres".
 std::string too_long_reason(std::string_view name, std::size_t max_chars);
 
 // What a prompt that takes at most `max_chars` characters says when it

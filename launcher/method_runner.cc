@@ -5,6 +5,7 @@
 #include "launcher/data_set_methods.h"
 #include "launcher/sequence.h"
 #include "launcher/structural_analysis.h"
+#include "stand_in/program_words.h"
 
 namespace korvante {
 
@@ -14,32 +15,41 @@ namespace {
 // but a failure of its program.
 Flow run_abaco(const MethodContext& method) {
   Failures failures;
-  run_step(failures, command_line("ABACO ", method.tag, {method.folders.programs, method.folders.data}));
+  run_step(failures, command_line(program::ABACO, method.tag, {method.folders.programs, method.folders.data}));
   print_failures_here(failures);
   return Flow::go_on;
 }
 
+// The documentation is no method program: it is started by its word
+// alone, with no tag and no folder, and only its failure is shown.
+Flow run_documentation(const MethodContext&) {
+  Failures failures;
+  run_step(failures, bare_command_line(program::DOC));
+  print_failures_here(failures);
+  return Flow::go_on;
+}
+
+// What the menu has always printed for actors-objectives before the method
+// starts, on the line under the prompt; it reads like a slip, but users'
+// scripts and transcripts have it, so it stays.
+constexpr std::string_view actors_objectives_echo = " en 4\n";
+
+constexpr Method table[] = {
+    {"1", "ABACO", "", run_abaco},
+    {"2", "AE", "", run_structural_analysis},
+    {"3", "SMIC", "", run_cross_impact},
+    {"4", "ACOB", actors_objectives_echo, run_actors_objectives},
+    {"5", "IGO", "", run_importance_governability},
+    {"6", "DELFI", "", run_delphi},
+    {"10", "DOC", "", run_documentation},
+};
+
 }  // namespace
 
-Flow run_method(std::string_view selection, std::string_view tag, const Suite& suite) {
-  const MethodContext method{suite.folders, tag, suite.names};
-  struct Branch {
-    std::string_view selection;
-    Flow (*run)(const MethodContext&);
-  };
-  // Matched in this order, each against the whole selection.
-  static constexpr Branch branches[] = {
-      {"ABACO ", run_abaco},
-      {"AE ", run_structural_analysis},
-      {"SMIC ", run_cross_impact},
-      {"ACOB ", run_actors_objectives},
-      {"IGO ", run_importance_governability},
-      {"DELFI ", run_delphi},
-  };
-  for (const Branch& branch : branches) {
-    if (selection == branch.selection) return branch.run(method);
-  }
-  return Flow::go_on;
+std::span<const Method> methods() { return table; }
+
+Flow run_method(const Method& method, std::string_view tag, const Suite& suite) {
+  return method.run(MethodContext{suite.folders, tag, suite.names});
 }
 
 }  // namespace korvante

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "text/characters.h"
+#include "text/normalization.h"
 #include "text/text.h"
 
 namespace korvante {
@@ -32,9 +33,14 @@ bool is_windows_device(std::string_view name) {
 
 NameFault fault_of(CharacterFault fault) {
   switch (fault) {
-    case CharacterFault::blank: return NameFault::blank;
     case CharacterFault::control: return NameFault::control;
+    case CharacterFault::blank: return NameFault::blank;
+    case CharacterFault::unassigned: return NameFault::unassigned;
     case CharacterFault::invisible: return NameFault::invisible;
+    case CharacterFault::looks_blank: return NameFault::looks_blank;
+    case CharacterFault::like_slash: return NameFault::like_slash;
+    case CharacterFault::like_backslash: return NameFault::like_backslash;
+    case CharacterFault::like_dot: return NameFault::like_dot;
   }
   return NameFault::control;
 }
@@ -54,6 +60,7 @@ std::optional<NameFault> name_fault(std::string_view name, const NameRules& rule
     if (windows && is_windows_character(name[at])) return NameFault::windows_character;
     at += character.length;
   }
+  if (!is_nfc(name)) return NameFault::not_composed;
   if (windows) {
     // A Windows file name is UTF-16: bytes that are not UTF-8, which the
     // code page they came in left undefined, cannot reach a program, nor
@@ -63,6 +70,11 @@ std::optional<NameFault> name_fault(std::string_view name, const NameRules& rule
   }
   if (rules.has_ansi_form != nullptr && !rules.has_ansi_form(name)) return NameFault::no_ansi_form;
   return std::nullopt;
+}
+
+std::string_view first_without_ansi_form(std::string_view name, const NameRules& rules) {
+  if (rules.has_ansi_form == nullptr) return {};
+  return first_character_without(name, rules.has_ansi_form);
 }
 
 }  // namespace korvante

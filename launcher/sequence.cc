@@ -7,6 +7,7 @@
 #include "console/output.h"
 #include "console/screen.h"
 #include "launcher/failure_text.h"
+#include "text/columns.h"
 #include "text/text.h"
 
 namespace korvante {
@@ -62,14 +63,13 @@ ResultLine result_file(std::string_view label, const std::string& data_folder, s
 namespace {
 
 // The rows that `text` takes when printed from `result_column` on: the
-// terminal wraps it at the screen's width, and the next line must not
-// stand over its end.
+// terminal wraps it at the screen's width, counting its columns (two for
+// a CJK character of a path), and the next line must not stand over its
+// end.
 int rows_taken(std::string_view text) {
   const std::optional<ScreenSize> screen = screen_size();
   if (!screen || screen->columns <= 0) return 1;
-  const std::size_t cells = result_column - 1 + utf8_length(text);
-  const auto columns = static_cast<std::size_t>(screen->columns);
-  return static_cast<int>(std::max<std::size_t>(1, (cells + columns - 1) / columns));
+  return static_cast<int>(wrapped_rows(text, result_column, static_cast<std::size_t>(screen->columns)));
 }
 
 }  // namespace

@@ -39,10 +39,15 @@ Listing list_names(const std::string& data_folder, const std::vector<std::string
 // a name (find_at_name), with the platform's case rule.
 Found find_in(std::string_view told, const Listing& before, const Listing& now);
 
+// The label of the line naming a method's result file, which structural
+// analysis, actors-objectives and importance-governability share (Delphi's
+// line has always read otherwise).
+inline constexpr std::string_view results_label = "Archivo de resultados : ";
+
 // A line of a method's result message: its label, the file it names, and
 // whether the programs wrote that file in this run.
 struct ResultLine {
-  std::string_view label;  // "Archivo de resultados : "
+  std::string_view label;  // results_label, or a line's own
   std::string path;
   Freshness freshness = Freshness::written;
 };

@@ -11,6 +11,7 @@
 #include "launcher/failure_text.h"
 #include "launcher/name_rules.h"
 #include "launcher/sequence.h"
+#include "stand_in/program_words.h"
 #include "text/text.h"
 
 namespace korvante {
@@ -59,7 +60,7 @@ std::optional<std::string> read_study_name(const std::string& path) {
 // characters would name another study's files.
 std::optional<std::string> study_name_refusal(const std::string& name, const NameRules& names) {
   if (utf8_length(name) > study_name_chars) return too_long_reason(name, study_name_chars);
-  if (const std::optional<NameFault> fault = name_fault(name, names)) return name_fault_reason(name, *fault);
+  if (const std::optional<NameFault> fault = name_fault(name, names)) return name_fault_reason(name, *fault, names);
   return std::nullopt;
 }
 
@@ -109,12 +110,12 @@ void run_analysis(const MethodContext& method, const std::string& name, const Li
   // Whatever study a program of the sequence renames this one to, what lay
   // at its result's name is noted here.
   const Listing results_before = list_folder(data, is_study_result);
-  run_step(failures, command_line("aemat ", method.tag, {data, name + ".dte", results}));
-  run_step(failures, command_line("aegraf ", method.tag, {data, "ae.mdd", results}));
-  run_step(failures, command_line("aeproy ", method.tag, {data, "ae.mdd", results}));
-  run_step(failures, command_line("aegraf ", method.tag, {data, "ae.mdi", results}));
-  run_step(failures, command_line("aeproy ", method.tag, {data, "ae.mdi", results}));
-  run_step(failures, command_line("aegraf ", method.tag, {data, "ae.mm", results}));
+  run_step(failures, command_line(program::aemat, method.tag, {data, name + ".dte", results}));
+  run_step(failures, command_line(program::aegraf, method.tag, {data, "ae.mdd", results}));
+  run_step(failures, command_line(program::aeproy, method.tag, {data, "ae.mdd", results}));
+  run_step(failures, command_line(program::aegraf, method.tag, {data, "ae.mdi", results}));
+  run_step(failures, command_line(program::aeproy, method.tag, {data, "ae.mdi", results}));
+  run_step(failures, command_line(program::aegraf, method.tag, {data, "ae.mm", results}));
 
   const Listing now =
       list_folder(data, [](std::string_view entry) { return is_information_file(entry) || is_study_result(entry); });
@@ -126,8 +127,7 @@ void run_analysis(const MethodContext& method, const std::string& name, const Li
       info.freshness == Freshness::written ? read_study_name(data + info.name) : std::nullopt;
   const std::string& shown = renamed && !study_name_refusal(*renamed, method.names) ? *renamed : name;
   // Over the last program's screen: it is not cleared.
-  close_method(failures, Screen::kept,
-               {result_file("Archivo de resultados : ", data, shown + ".rse", results_before, now)});
+  close_method(failures, Screen::kept, {result_file(results_label, data, shown + ".rse", results_before, now)});
 }
 
 }  // namespace
@@ -137,7 +137,7 @@ Flow run_structural_analysis(const MethodContext& method) {
   // A file AEDAT leaves as it found it holds an earlier study's name.
   const Listing info_before = list_folder(data, is_information_file);
   Failures failures;
-  const bool aedat_ran = run_step(failures, command_line("AEDAT ", method.tag, {data, told_name, "dte"}));
+  const bool aedat_ran = run_step(failures, command_line(program::AEDAT, method.tag, {data, told_name, "dte"}));
 
   const Found info = information_file(info_before, list_folder(data, is_information_file));
   if (!aedat_ran || info.freshness == Freshness::from_before) return stop_with(failures, not_left_message(data, info));

@@ -7,7 +7,6 @@
 #include "console/screen.h"
 #include "launcher/launch_tag.h"
 #include "launcher/method_runner.h"
-#include "launcher/sequence.h"
 #include "shell/main_menu.h"
 #include "shell/small_window.h"
 #include "shell/suite_root.h"
@@ -15,10 +14,6 @@
 namespace korvante {
 
 namespace {
-// A selection found in this list is a method; "DOC " is not in it (the
-// list ends without a blank), so the documentation runs as a command.
-constexpr std::string_view keyword_list = "ABACO AE SMIC ACOB IGO DELFI DOC";
-
 // The suite's programs are looked up in its folder, and their results
 // judged by what lies in its data folder: one that cannot be used is said
 // at once, on the first screen. An unusable suite folder says it for both.
@@ -47,15 +42,8 @@ int run_launcher(const Suite& suite) {
   check_suite_folders(suite);
   if (const std::optional<std::string> notice = small_window_notice(screen_size())) print(*notice);
   for (;;) {
-    const std::optional<std::string> selection = show_main_menu();
-    if (!selection || selection->empty()) return 0;
-    if (keyword_list.find(*selection) != std::string_view::npos) {
-      if (run_method(*selection, launch_tag, suite) == Flow::input_ended) return 0;
-    } else {
-      Failures failures;
-      run_step(failures, *selection);
-      print_failures_here(failures);
-    }
+    const Method* chosen = show_main_menu();
+    if (!chosen || run_method(*chosen, launch_tag, suite) == Flow::input_ended) return 0;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "shell/main_menu.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "console/input.h"
@@ -47,11 +49,6 @@ constexpr std::size_t command_line_chars = 199;
 constexpr int pause_column = 47;
 constexpr int pause_row = 25;
 
-// What the menu has always printed for actors-objectives before the method
-// starts, on the line under the prompt; it reads like a slip, but users'
-// scripts and transcripts have it, so it stays.
-constexpr std::string_view actors_objectives_echo = " en 4\n";
-
 void draw_menu() {
   clear_screen();
   print("\n\n");
@@ -67,20 +64,20 @@ void draw_menu() {
 
 }  // namespace
 
-std::optional<std::string> show_main_menu() {
+const Method* show_main_menu() {
   move_cursor(pause_column, pause_row);
   print("Para continuar apoye <Enter> ... ");
   std::string pause_line;
-  if (read_line(pause_line, pause_line_chars) == LineRead::ended) return std::nullopt;
+  if (read_line(pause_line, pause_line_chars) == LineRead::ended) return nullptr;
   for (;;) {
     draw_menu();
     std::string typed;
-    if (read_line(typed, command_line_chars) == LineRead::ended) return std::nullopt;
+    if (read_line(typed, command_line_chars) == LineRead::ended) return nullptr;
     upper_case_in_place(typed);
-    const auto selection = select_module(typed);
+    const std::optional<Selection> selection = select_module(typed, methods());
     if (!selection) continue;
-    if (*selection == "ACOB ") print(actors_objectives_echo);
-    return std::string(*selection);
+    if (selection->method && !selection->method->echo.empty()) print(selection->method->echo);
+    return selection->method;
   }
 }
 

@@ -1,14 +1,13 @@
 // The pause prompt and the main menu.
 #pragma once
 
-#include <optional>
-#include <string>
+#include "launcher/method_runner.h"
 
 namespace korvante {
 
 // The pause prompt, then the menu until a line chooses something. The
-// selection ("ABACO ", ..., "DOC "), or "" to end; nothing when the typed
-// input has ended.
-std::optional<std::string> show_main_menu();
+// entry chosen; null when the user ends the program or the typed input
+// has ended.
+const Method* show_main_menu();
 
 }  // namespace korvante

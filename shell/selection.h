@@ -1,15 +1,23 @@
-// Which module a line typed at the main menu chooses.
+// Which entry of the main menu a typed line chooses.
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
+
+#include "launcher/method_runner.h"
 
 namespace korvante {
 
-// `typed` is the line already upper-cased. The first rule that applies wins:
-// a number equal to the entry's, or the entry's word anywhere in the line;
-// a line beginning with "0" gives the empty selection, which ends the
-// program. Nothing when no rule applies (the menu is drawn again).
-std::optional<std::string_view> select_module(std::string_view typed);
+// What a line typed at the main menu chooses.
+struct Selection {
+  const Method* method;  // the entry chosen; null when the line ends the program
+};
+
+// `typed` is the line already upper-cased, `entries` the menu's in their
+// order. The first rule that applies wins: an entry's number equal to the
+// whole line, or its word anywhere in it; else a line beginning with "0"
+// ends the program. Nothing when no rule applies (the menu is drawn again).
+std::optional<Selection> select_module(std::string_view typed, std::span<const Method> entries);
 
 }  // namespace korvante

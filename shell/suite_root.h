@@ -35,14 +35,21 @@ inline constexpr int refused_suite_root_status = 2;
 // `home`, a relative folder, and the current directory cannot be had.
 std::string unknown_suite_root_refusal(std::string_view home);
 
-// Why the launcher cannot work with `root`: its folders are words of every
-// command line, which is split at blanks, and they are shown on the
-// screen, so a blank or a control character in them would split or reach
-// the terminal raw, and an invisible character would make it read as
-// another folder. Where the programs read their arguments in an ANSI code
-// page (`has_ansi_form` not null), a character with no form there would
-// reach them as another, and so would the folder. Nothing when the root
-// is usable.
+// What keeps `root` from being the suite's folder on any system, as a
+// reason says it ("contiene un blanco", "contiene un carácter que se
+// confunde con «/»", "no está escrita como Unicode la compone (NFC)"), or
+// nothing: its folders are words of every command line, which is split at
+// blanks, and they are shown on the screen, so a blank or a control
+// character in them would split or reach the terminal raw, and a
+// character that cannot be seen, is drawn as another or is not as Unicode
+// composes it would make it read as another folder. The launcher and the
+// stand-in's layout refuse by this one rule.
+std::optional<std::string> suite_root_fault(std::string_view root);
+
+// Why the launcher cannot work with `root`: suite_root_fault, and where
+// the programs read their arguments in an ANSI code page (`has_ansi_form`
+// not null), a character with no form there, which would reach them as
+// another, and so would the folder. Nothing when the root is usable.
 std::optional<std::string> suite_root_refusal(std::string_view root,
                                               bool (*has_ansi_form)(std::string_view text) = nullptr);
 

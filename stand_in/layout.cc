@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "shell/suite_root.h"
 #include "text/characters.h"
 
 namespace korvante {
@@ -54,10 +55,9 @@ SuiteLayout lay_out_suite(std::string_view root, const std::string& current_dire
     return layout;
   }
   // The launcher would refuse it as KORVANTE_HOME.
-  if (first_character_fault(layout.root)) {
-    layout.refusals.push_back(
-        "La carpeta de la suite tiene un blanco, un carácter de control o uno invisible: "
-        "no sirve como KORVANTE_HOME");
+  if (const std::optional<std::string> fault = suite_root_fault(layout.root)) {
+    layout.refusals.push_back("La carpeta de la suite «" + printable(layout.root) + "» " + *fault +
+                              ": no sirve como KORVANTE_HOME");
     return layout;
   }
   const fs::path folder(layout.root);

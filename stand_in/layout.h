@@ -21,8 +21,9 @@ struct SuiteLayout {
 // program word as a symbolic link to `stand_in`. A link that already points
 // at the stand-in is kept, so laying out twice is harmless; anything else in
 // a word's place is the user's and is left alone, refused. A root the
-// launcher would refuse as KORVANTE_HOME (a blank or a control character)
-// is refused before anything is made.
+// launcher would refuse as KORVANTE_HOME on any system (a blank, a control
+// character, one that reads as another: suite_root_fault) is refused,
+// saying why, before anything is made.
 SuiteLayout lay_out_suite(std::string_view root, const std::string& current_directory, const std::string& stand_in);
 
 }  // namespace korvante

@@ -1,25 +1,27 @@
 #include "stand_in/outputs.h"
 
+#include "stand_in/program_words.h"
+
 namespace korvante::stand_in {
 
 namespace {
 
 const std::vector<Program>& programs() {
   static const std::vector<Program> table = {
-      {"ABACO", "ábaco de Régnier", {}},
-      {"aemat", "matriz del análisis estructural", {{4, "", false}}},
-      {"aegraf", "gráfico del análisis estructural", {{4, "", false}}},
-      {"aeproy", "proyección del análisis estructural", {{4, "", false}}},
-      {"SMICDAT", "datos SMIC", {{3, "", false}}},
-      {"SMICEXP", "SMIC de un experto", {{5, "", false}, {6, "", false}}},
-      {"SMICPRO", "SMIC del promedio", {}},
-      {"ACOBDAT", "datos de actores y objetivos", {{3, ".dta", false}}},
-      {"ACOBMAT", "matrices de actores y objetivos", {{4, "", false}}},
-      {"IGODAT", "datos de importancia y gobernabilidad", {{3, ".dti", false}}},
-      {"IGOCAL", "cálculo de importancia y gobernabilidad", {{4, "", false}, {5, "", false}}},
-      {"IGOGRA", "gráfico de importancia y gobernabilidad", {{4, "", false}}},
-      {"DELFIDAT", "datos Delphi", {{2, "", true}}},
-      {"DELFICV", "cálculo Delphi", {{3, "", true}}},
+      {program::ABACO, "ábaco de Régnier", {}},
+      {program::aemat, "matriz del análisis estructural", {{4, "", false}}},
+      {program::aegraf, "gráfico del análisis estructural", {{4, "", false}}},
+      {program::aeproy, "proyección del análisis estructural", {{4, "", false}}},
+      {program::SMICDAT, "datos SMIC", {{3, "", false}}},
+      {program::SMICEXP, "SMIC de un experto", {{5, "", false}, {6, "", false}}},
+      {program::SMICPRO, "SMIC del promedio", {}},
+      {program::ACOBDAT, "datos de actores y objetivos", {{3, ".dta", false}}},
+      {program::ACOBMAT, "matrices de actores y objetivos", {{4, "", false}}},
+      {program::IGODAT, "datos de importancia y gobernabilidad", {{3, ".dti", false}}},
+      {program::IGOCAL, "cálculo de importancia y gobernabilidad", {{4, "", false}, {5, "", false}}},
+      {program::IGOGRA, "gráfico de importancia y gobernabilidad", {{4, "", false}}},
+      {program::DELFIDAT, "datos Delphi", {{2, "", true}}},
+      {program::DELFICV, "cálculo Delphi", {{3, "", true}}},
   };
   return table;
 }

@@ -8,6 +8,7 @@
 #include "console/input.h"
 #include "launcher/launch_tag.h"
 #include "stand_in/outputs.h"
+#include "stand_in/program_words.h"
 #include "stand_in/trace.h"
 
 namespace korvante::stand_in {
@@ -57,7 +58,7 @@ int run(const std::vector<std::string>& args) {
   if (word == own_name) return run_as_tool(args);
   append_trace(encode_trace_record(args));
 
-  if (word == "DOC") {
+  if (word == program::DOC) {
     say("DOC: documentación de los programas de Korvante (sustituto)\n");
     return 0;
   }
@@ -65,7 +66,7 @@ int run(const std::vector<std::string>& args) {
     say(word + ": se lanza solo desde el menú de Korvante\n");
     return 2;
   }
-  if (word == "AEDAT") return run_aedat(args);
+  if (word == program::AEDAT) return run_aedat(args);
   if (const Program* program = program_of(word)) return run_program(*program, args);
   say(word + ": programa desconocido\n");
   return 2;

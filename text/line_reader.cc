@@ -1,5 +1,6 @@
 #include "text/line_reader.h"
 
+#include "text/columns.h"
 #include "text/text.h"
 
 namespace korvante {
@@ -40,9 +41,11 @@ LineRead read_text_line(ByteStream& in, std::string& line, std::size_t max_chars
   const bool read_any = line_bytes > 0;
   if (!read_any) return LineRead::ended;
   if (in.decode_line) text = in.decode_line(text, dropped);
-  const std::size_t kept = utf8_prefix_bytes(text, max_chars);
-  if (kept < text.size()) dropped = true;
-  text.resize(kept);
+  const std::size_t fits = utf8_prefix_bytes(text, max_chars);
+  if (fits < text.size()) dropped = true;
+  // A cut line keeps the marks of its last character (an accent, a vowel
+  // sign), so that what is shown of it reads as typed; it is no name.
+  text.resize(dropped ? prefix_with_marks(text, max_chars).size() : fits);
   line = std::move(text);
   return dropped ? LineRead::cut : LineRead::whole;
 }

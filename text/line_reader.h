@@ -32,7 +32,8 @@ enum class LineRest {
 };
 
 // Reads up to the next line feed (not stored) into `line`, keeping at most
-// `max_chars` characters (UTF-8, never split). Every carriage return is
+// `max_chars` characters (UTF-8, never split; a line cut keeps the marks
+// that follow its last character, as an accent written after its letter). Every carriage return is
 // dropped; 0x1A ends the stream. A NUL byte is kept like any other: the
 // names it would cut are refused for it instead. At the end of the input
 // `line` is left as it was.

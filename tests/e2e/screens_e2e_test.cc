@@ -275,5 +275,31 @@ TEST_F(LauncherTest, ResultLinesOverALongSuitePathAreNotOverwritten) {
   EXPECT_TRUE(on_screen("Archivo de graficos   : " + data + "R.rgi")) << terminal->screen_text();
 }
 
+// The same over a path of CJK characters, two columns each: counted in
+// characters, the line would take two rows, and the next would stand on
+// its third.
+TEST_F(LauncherTest, ResultLinesOverAWidePathAreNotOverwritten) {
+  // Windows' ANSI code page under the tests' Wine (1252) has no form for
+  // them: such a suite root is refused there, as it must be.
+  if (on_windows) GTEST_SKIP() << "a CJK suite root has no form in code page 1252";
+  // From column 12: "Archivo de resultados : /tmp/kv-XXXXXX/" and 15 of
+  // the 50 漢 on row 12, 35 more and "/DATOS/R.r" on row 13, "si" on row 14.
+  std::string wide;
+  for (int i = 0; i < 50; ++i) wide += "\xe6\xbc\xa2";
+  const fs::path home = base / wide;
+  lay_out(home);
+  start(options_with_home(path_of(home)));
+  expect_pause();
+  terminal->type("\r5\rR\r");
+  expect_pause();
+  const std::string data = path_of(home) + separator + "DATOS" + separator;
+  const std::string indent(11, ' ');
+  EXPECT_TRUE(terminal->row_text(12).starts_with(indent + "Archivo de resultados : ")) << terminal->screen_text();
+  EXPECT_EQ(terminal->row_text(14), "si") << terminal->screen_text();
+  EXPECT_TRUE(terminal->row_text(15).starts_with(indent + "Archivo de graficos   : ")) << terminal->screen_text();
+  const std::string first_line = terminal->row_text(12) + terminal->row_text(13) + terminal->row_text(14);
+  EXPECT_EQ(first_line, indent + "Archivo de resultados : " + data + "R.rsi") << terminal->screen_text();
+}
+
 }  // namespace
 }  // namespace korvante::e2e_support

@@ -317,7 +317,7 @@ const SessionCase session_cases[] = {
      "\n2\nΩmega\n",
      {},
      {{"AEDAT", "{tag}", "{data}", "aeinfo.tmp", "dte"}},
-     {"«Ωmega» contiene un carácter", "que no está en la página de códigos ANSI de Windows"}},
+     {"«Ωmega» contiene un carácter", "\\u03A9, que no está en la página de códigos ANSI de Windows"}},
     // Every refusal says why, above the prompt asked again, where the
     // input ends here.
     {"ADeviceNameIsRefusedSayingWhy",
@@ -411,7 +411,7 @@ TEST_F(WindowsLauncher, ATypedRootWithoutAnAnsiFormIsAskedForAgainWithTheReason)
   terminal->type("Ωmega\r");
   // The reason on the first rows, the prompt on its own row below them.
   ASSERT_TRUE(terminal->wait_until([&] {
-    return terminal->row_text(1).starts_with("Nombre no válido: «Ωmega» contiene un carácter que no está en la") &&
+    return terminal->row_text(1).starts_with("Nombre no válido: «Ωmega» contiene un carácter, \\u03A9, que no está") &&
            terminal->row_text(4).ends_with("(digite solo la raíz) :") && terminal->cursor().second == 4;
   })) << terminal->screen_text();
   EXPECT_TRUE(on_screen("página de códigos ANSI de Windows: los programas lo recibirían como «?»"))
@@ -541,8 +541,8 @@ TEST_F(WindowsLauncher, ASuiteRootTheProgramsCouldNotBeGivenIsRefusedBeforeAnyth
     std::string said;
   } cases[] = {
       {"Ωmega",
-       "», que contiene un carácter que no está en la página de códigos ANSI de Windows: los programas "
-       "recibirían otra carpeta"},
+       "», que contiene un carácter, \\u03A9, que no está en la página de códigos ANSI de Windows: los "
+       "programas recibirían otra carpeta"},
       {"mi\xc2\xa0suite", "», que contiene un blanco que no es un espacio: se leería como otra carpeta"},
   };
   for (const auto& c : cases) {

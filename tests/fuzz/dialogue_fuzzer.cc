@@ -59,7 +59,9 @@
 #include "launcher/launch_tag.h"
 #include "shell/main_loop.h"
 #include "tests/support/fake_console.h"
+#include "text/characters.h"
 #include "text/line_reader.h"
+#include "text/normalization.h"
 #include "text/text.h"
 #include "text/words.h"
 
@@ -275,8 +277,10 @@ int submenu_choice(std::string_view raw, int previous) {
 // Whether a name can become a word of a command line and a file name in
 // the data folder: no blank (two words), no "/" (out of the folder), no
 // control character (C0, DEL, or C1 written as C2 80..C2 9F in UTF-8), and
-// nothing that reads as another name (a blank beyond ASCII, an invisible
-// format character).
+// nothing that reads as another name: a character of a class that Unicode's
+// tables keep out of names (a blank beyond ASCII, an invisible or
+// unassigned one, one drawn as a blank, "/", "\" or "."), or a name not
+// as Unicode composes it.
 bool has_control(std::string_view text);
 bool has_unseen(std::string_view text);
 bool safe_name(std::string_view name) {
@@ -284,24 +288,7 @@ bool safe_name(std::string_view name) {
 }
 
 bool has_unseen(std::string_view text) {
-  static constexpr std::pair<char32_t, char32_t> unseen[] = {
-      {0xA0, 0xA0},     {0xAD, 0xAD},     {0x61C, 0x61C},   {0x1680, 0x1680}, {0x180E, 0x180E}, {0x2000, 0x200F},
-      {0x2028, 0x202F}, {0x205F, 0x2064}, {0x2066, 0x206F}, {0x3000, 0x3000}, {0xFEFF, 0xFEFF}, {0xFFF9, 0xFFFB},
-  };
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t length = korvante::utf8_sequence_length(text.substr(i));
-    if (length < 2) {
-      ++i;
-      continue;
-    }
-    char32_t point = static_cast<unsigned char>(text[i]) & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    for (const auto& [first, last] : unseen) {
-      if (point >= first && point <= last) return true;
-    }
-    i += length;
-  }
-  return false;
+  return korvante::first_character_fault(text).has_value() || !korvante::is_nfc(text);
 }
 
 bool has_control(std::string_view text) {

@@ -5,6 +5,7 @@
 #include "launcher/folders.h"
 #include "launcher/launch_tag.h"
 #include "launcher/suite.h"
+#include "stand_in/program_words.h"
 #include "tests/support/code_page_1252.h"
 #include "text/words.h"
 
@@ -15,17 +16,22 @@ const std::string tag(launch_tag);
 
 TEST(CommandLine, WordTagThenOneBlankBeforeEachArgument) {
   const Folders folders = folders_of("/KORVANTE");
-  EXPECT_EQ(command_line("ABACO ", launch_tag, {folders.programs, folders.data}),
+  EXPECT_EQ(command_line(program::ABACO, launch_tag, {folders.programs, folders.data}),
             "ABACO " + tag + " /KORVANTE/ /KORVANTE/DATOS/");
-  EXPECT_EQ(command_line("ACOBMAT ", launch_tag, {folders.data, "ENC1.dta", "ENC1.rsa"}),
+  EXPECT_EQ(command_line(program::ACOBMAT, launch_tag, {folders.data, "ENC1.dta", "ENC1.rsa"}),
             "ACOBMAT " + tag + " /KORVANTE/DATOS/ ENC1.dta ENC1.rsa");
-  EXPECT_EQ(command_line("X ", "T", {}), "X T");
+  EXPECT_EQ(command_line("X", "T", {}), "X T");
+}
+
+TEST(CommandLine, TheDocumentationGetsItsWordAndTheBlankAfterIt) {
+  EXPECT_EQ(bare_command_line(program::DOC), "DOC ");
+  EXPECT_EQ(split_words(bare_command_line(program::DOC)), std::vector<std::string>{"DOC"});
 }
 
 TEST(CommandLine, ARootWithBlanksReachesTheChildAsSeveralWords) {
-  const std::string line = command_line("ACOBDAT ", launch_tag, {"/K/DATOS/", "mi  raiz"});
+  const std::string line = command_line(program::ACOBDAT, launch_tag, {"/K/DATOS/", "mi  raiz"});
   EXPECT_EQ(split_words(line), (std::vector<std::string>{"ACOBDAT", tag, "/K/DATOS/", "mi", "raiz"}));
-  const std::string blanks = command_line("ACOBDAT ", launch_tag, {"/K/DATOS/", "   "});
+  const std::string blanks = command_line(program::ACOBDAT, launch_tag, {"/K/DATOS/", "   "});
   EXPECT_EQ(split_words(blanks), (std::vector<std::string>{"ACOBDAT", tag, "/K/DATOS/"}));
 }
 

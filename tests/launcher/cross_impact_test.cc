@@ -135,8 +135,8 @@ TEST(CrossImpact, OnWindowsAnExpertCodeWithoutAnAnsiFormIsAskedForAgain) {
   EXPECT_EQ(count(run.console.transcript, "\t\t\tClave del experto : "), 2u);
   // Ω looks like any letter: the refusal is said under the code typed.
   EXPECT_NE(run.console.transcript.find("\t\t\tClave del experto : \t\t\tNombre no válido: «Ωmega» contiene un "
-                                        "carácter que no está en la página de códigos ANSI de Windows: los programas "
-                                        "lo recibirían como «?»\n\t\t\tClave del experto : "),
+                                        "carácter, \\u03A9, que no está en la página de códigos ANSI de Windows: los "
+                                        "programas lo recibirían como «?»\n\t\t\tClave del experto : "),
             std::string::npos)
       << run.console.transcript;
 }

@@ -390,6 +390,45 @@ TEST(DataSetMethods, ResultLinesThatWrapAreNotOverwritten) {
   }
 }
 
+// A CJK character takes two columns of the terminal, a joining accent
+// none: the rows are counted in columns, and a wide character that does
+// not fit at a row's end starts the next one.
+TEST(DataSetMethods, ResultLinesOverWideCharactersTakeTheirColumns) {
+  const auto times = [](const std::string& piece, std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += piece;
+    return text;
+  };
+  const std::string han = "\xe6\xbc\xa2";  // 漢
+  const struct {
+    std::string root;
+    int second_row;
+  } cases[] = {
+      // "Archivo de resultados : /", the root, "/DATOS/R.rsi" from column
+      // 12: 69 columns on row 12, 80 on row 13, the next line on row 14.
+      {"/" + times(han, 16), 14},
+      {"/" + times(han, 56), 14},          // 22 on row 12, 34 and the rest on row 13
+      {"/" + times(han, 57), 15},          // 151 columns in 94 characters
+      {"/" + times("x\xcc\x81", 60), 14},  // x́: 97 columns in 157 characters
+      // One column left at the end of row 12 for 漢: row 13 takes it and
+      // the 78 columns after it, a 79th goes on to row 14.
+      {"/" + std::string(43, 'k') + han + std::string(66, 'k'), 14},
+      {"/" + std::string(43, 'k') + han + std::string(67, 'k'), 15},
+  };
+  for (const auto& c : cases) {
+    const LauncherRun run = run_launcher_on(
+        "\n5\nR\n",
+        [](fake::Console& console) {
+          console.screen = ScreenSize{80, 25};
+        },
+        posix_suite(c.root));
+    const std::string t = after_last_command(run);
+    const std::string second =
+        "{move 12," + std::to_string(c.second_row) + "}Archivo de graficos   : " + c.root + "/DATOS/R.rgi";
+    EXPECT_NE(t.find(second), std::string::npos) << c.second_row << " " << t;
+  }
+}
+
 TEST(DataSetMethods, DelphiMessagesOnAClearedScreen) {
   const LauncherRun run = run_launcher_on("\n6\nD1\n");
   const std::string t = from_selection(run);
@@ -447,6 +486,17 @@ TEST(DataSetMethods, RefusedRootsAreAskedForAgainSayingWhy) {
       {"a\xef\xbb\xbf"
        "b",
        "«a\\uFEFFb» contiene un carácter invisible"},
+      // Would read as another by Unicode's tables: "P Q", "P/Q", "P.Q", "café".
+      {"P\xe2\xa0\x80Q", "«P\\u2800Q» contiene un carácter que parece un blanco"},
+      {"P\xe3\x85\xa4Q", "«P\\u3164Q» contiene un carácter invisible"},
+      {"P\xe2\x88\x95Q", "«P\\u2215Q» contiene un carácter que se confunde con «/»"},
+      {"P\xef\xbc\xbcQ", "«P\\uFF3CQ» contiene un carácter que se confunde con «\\»"},
+      {"P\xe2\x80\xa4Q", "«P\\u2024Q» contiene un carácter que se confunde con «.»"},
+      {"P\xe2\x81\xa5Q", "«P\\u2065Q» contiene un carácter que Unicode no asigna"},
+      {"cafe\xcc\x81", "«cafe\\u0301» no está escrito como Unicode lo compone (NFC)"},
+      {"\xe2\x84\xab", "«\\u212B» no está escrito como Unicode lo compone (NFC)"},
+      // Too long: the accent stays with its letter.
+      {std::string(18, 'r') + "e\xcc\x81x", "«" + std::string(18, 'r') + "e\\u0301…» tiene más de 19 caracteres"},
   };
   const std::string prompt = acob_prompt.substr(std::string("{clear}").size());
   for (const auto& c : cases) {
@@ -470,7 +520,10 @@ TEST(DataSetMethods, AcceptedRootsReachTheProgramsByteForByte) {
       R"(a;b|c$(x)'"\z*?&>)",  // no shell reads them
       "\xff\xfe\xc3",          // not UTF-8: one character each
       "a\xe2\x80\x90"
-      "b",  // a hyphen, visible
+      "b",                         // a hyphen, visible
+      "caf\xc3\xa9",               // é as Unicode composes it
+      "\xe2\xa0\x81",              // a Braille cell with a dot
+      "\xe6\xbc\xa2\xe5\xad\x97",  // 漢字
   };
   for (const std::string& root : accepted) {
     const LauncherRun run = run_launcher_on("\n5\n" + root + "\n");
@@ -514,7 +567,7 @@ TEST(DataSetMethods, OnWindowsEachRefusalIsSaidAboveThePrompt) {
       // A byte that code page 1252 leaves undefined, shown as the byte it is.
       {"a\x81", "«a\\x81» contiene un byte que la página de códigos ANSI de Windows no define"},
       {"Ωmega",
-       "«Ωmega» contiene un carácter que no está en la página de códigos ANSI de Windows: los programas lo "
+       "«Ωmega» contiene un carácter, \\u03A9, que no está en la página de códigos ANSI de Windows: los programas lo "
        "recibirían como «?»"},
       {"a b", "«a b» contiene un blanco"},
   };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/code_page_1252.h"
+#include "tests/support/code_page_1258.h"
+#include "tests/support/code_page_949.h"
 
 namespace korvante {
 namespace {
@@ -59,6 +61,17 @@ TEST(NameRules, WhatSplitsLeavesTheFolderReachesTheTerminalOrReadsAsAnotherIsRef
       {"\xe2\x81\xa6"
        "a",
        NameFault::invisible, NameFault::invisible},  // a left-to-right isolate
+      // What reads as another name by Unicode's tables, on both systems.
+      {"P\xe2\xa0\x80Q", NameFault::looks_blank, NameFault::looks_blank},        // BRAILLE PATTERN BLANK
+      {"P\xe2\x88\x95Q", NameFault::like_slash, NameFault::like_slash},          // DIVISION SLASH
+      {"P\xef\xbc\xbcQ", NameFault::like_backslash, NameFault::like_backslash},  // FULLWIDTH REVERSE SOLIDUS
+      {"P\xe2\x80\xa4Q", NameFault::like_dot, NameFault::like_dot},              // ONE DOT LEADER
+      {"P\xe2\x81\xa5Q", NameFault::unassigned, NameFault::unassigned},          // U+2065
+      {"cafe\xcc\x81", NameFault::not_composed, NameFault::not_composed},
+      {"a\\b\xcc\x81", std::nullopt, NameFault::windows_character},  // the one rule of each character first
+      {"\xff"
+       "e\xcc\x81",
+       NameFault::not_composed, NameFault::not_composed},
       // What only Windows refuses: its reserved characters and devices, and
       // bytes that no UTF-16 name can hold.
       // One row for each reserved character, each alone in its name.
@@ -122,6 +135,36 @@ TEST(NameRules, WhereProgramsReadAnAnsiCodePageEachCharacterNeedsAFormThere) {
   for (const auto& c : cases) EXPECT_EQ(name_fault(c.name, windows_1252), c.fault) << c.name;
   EXPECT_EQ(name_fault("Ωmega", NameRules::windows), std::nullopt) << "no code page, no such rule";
   EXPECT_EQ(name_fault("Ωmega", NameRules::posix), std::nullopt) << "Linux passes the bytes on";
+}
+
+// A Korean Windows has a form for the Hangul filler, which shows as a
+// blank, and a Vietnamese one for the joining acute accent, which makes
+// "cafe" read as "café": the code page lets them pass, the name rules
+// refuse them by themselves, in the text as read in that code page.
+TEST(NameRules, WhatTheCodePageHoldsIsRefusedAllTheSame) {
+  using namespace testing_support;
+  const NameRules windows_949{NameRules::System::windows, has_949_form};
+  const NameRules windows_1258{NameRules::System::windows, has_1258_form};
+  const struct {
+    std::string bytes;  // as a script in the code page gives them
+    const AnsiCodePage& page;
+    NameRules rules;
+    std::string text;
+    std::optional<NameFault> fault;
+  } cases[] = {
+      {"P\xa4\xd4Q", code_page_949_excerpt(), windows_949, "P\xe3\x85\xa4Q", NameFault::invisible},
+      {"\xa4\xa1\xa4\xbf", code_page_949_excerpt(), windows_949, "\xe3\x84\xb1\xe3\x85\x8f", std::nullopt},  // ㄱㅏ
+      {"cafe\xec", code_page_1258(), windows_1258, "cafe\xcc\x81", NameFault::not_composed},
+      {"caf\xe9", code_page_1258(), windows_1258, "caf\xc3\xa9", std::nullopt},
+      {"\xd0\xe0", code_page_1258(), windows_1258, "\xc4\x90\xc3\xa0", std::nullopt},  // Đà
+      {"P\xa0Q", code_page_1258(), windows_1258, "P\xc2\xa0Q", NameFault::blank},
+  };
+  for (const auto& c : cases) {
+    const std::string text = utf8_from_outside(c.bytes, c.page);
+    EXPECT_EQ(text, c.text) << testing::PrintToString(c.bytes);
+    EXPECT_TRUE(has_ansi_form(text, c.page)) << "the code page has a form for " << testing::PrintToString(c.bytes);
+    EXPECT_EQ(name_fault(text, c.rules), c.fault) << testing::PrintToString(c.bytes);
+  }
 }
 
 }  // namespace

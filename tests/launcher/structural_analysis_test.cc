@@ -154,8 +154,8 @@ TEST(StructuralAnalysis, OnWindowsAStudyNameWithoutAnAnsiFormRunsNothingSayingWh
   const LauncherRun refused = run_launcher_on("\n2\nx\n", written("Ωmega\r\n"), windows);
   EXPECT_EQ(refused.method_commands(), Lines{aedat});
   EXPECT_EQ(after_aedat(refused),
-            "\nNombre de estudio no válido en <\\K\\DATOS\\aeinfo.tmp>: «Ωmega» contiene un carácter que no está "
-            "en la página de códigos ANSI de Windows: los programas lo recibirían como «?»\n" +
+            "\nNombre de estudio no válido en <\\K\\DATOS\\aeinfo.tmp>: «Ωmega» contiene un carácter, \\u03A9, que "
+            "no está en la página de códigos ANSI de Windows: los programas lo recibirían como «?»\n" +
                 pause_prompt);
   const LauncherRun run = run_launcher_on("\n2\n", written("Energía\r\n"), windows);
   EXPECT_EQ(run.method_commands().at(1), tagged("aemat {tag} \\K\\DATOS\\ Energía.dte Energía.rse"));

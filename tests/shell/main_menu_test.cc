@@ -82,8 +82,8 @@ TEST(MainLoop, ASuiteRootThatWouldSplitReachTheTerminalOrReadAsAnotherIsRefused)
   const std::string split = ": no llegaría a los programas como una sola palabra. Elija otra carpeta.\n";
   const std::string other = ": se leería como otra carpeta. Elija otra carpeta.\n";
   const std::string no_ansi_form =
-      "», que contiene un carácter que no está en la página de códigos ANSI de Windows: los programas recibirían "
-      "otra carpeta. Elija otra carpeta.\n";
+      "», que contiene un carácter, \\u03A9, que no está en la página de códigos ANSI de Windows: los programas "
+      "recibirían otra carpeta. Elija otra carpeta.\n";
   const Suite windows_1252 = windows_suite("C:\\Ωmega", has_1252_form);
   const struct {
     Suite suite;
@@ -97,6 +97,18 @@ TEST(MainLoop, ASuiteRootThatWouldSplitReachTheTerminalOrReadAsAnotherIsRefused)
                    "x"),
        home + "/K\\u202Ex», que contiene un carácter invisible" + other},
       {posix_suite("/K\xef\xbb\xbf"), home + "/K\\uFEFF», que contiene un carácter invisible" + other},
+      // Folders that read as others: "/P Q", "/P/Q", "/café" of another name.
+      {posix_suite("/P\xe2\xa0\x80Q"), home + "/P\\u2800Q», que contiene un carácter que parece un blanco" + other},
+      {posix_suite("/P\xe2\x88\x95Q"), home + "/P\\u2215Q», que contiene un carácter que se confunde con «/»" + other},
+      {posix_suite("/v1\xef\xbc\x8e"
+                   "2"),
+       home + "/v1\\uFF0E2», que contiene un carácter que se confunde con «.»" + other},
+      {posix_suite("/K\xe3\x85\xa4"), home + "/K\\u3164», que contiene un carácter invisible" + other},
+      {posix_suite("/K\xe2\x81\xa5"), home + "/K\\u2065», que contiene un carácter que Unicode no asigna" + other},
+      {posix_suite("/cafe\xcc\x81"), home + "/cafe\\u0301», que no está escrita como Unicode la compone (NFC)" + other},
+      {posix_suite("/caf\xc3\xa9"), ""},
+      {windows_suite("C:\\P\xef\xbc\xbcQ", has_1252_form),
+       home + "C:\\P\\uFF3CQ», que contiene un carácter que se confunde con «\\»" + other},
       {posix_suite("/suite/ñandú;$(x)"), ""},
       {posix_suite("/suite/Ωmega"), ""},  // Linux passes the bytes on
       {posix_suite(""), ""},
@@ -128,7 +140,7 @@ TEST(MainLoop, ALaunchTagTheProgramsCouldNotBeGivenIsRefused) {
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.console.transcript,
             "{error korvante: KORVANTE_HOME da la carpeta de la suite «C:\\K», que contiene "
-            "un carácter que no está en la página de códigos ANSI de Windows: los programas "
+            "un carácter, \\x43, que no está en la página de códigos ANSI de Windows: los programas "
             "recibirían otra carpeta. Elija otra carpeta.\n}")
       << "the root is said first";
   const auto only_ascii = [](std::string_view text) {

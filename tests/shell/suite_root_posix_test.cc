@@ -42,9 +42,9 @@ TEST(LaunchTag, ATagWithoutAFormInTheProgramsCodePageIsRefused) {
   EXPECT_EQ(launch_tag_refusal("±÷", has_1252_form), std::nullopt);
   EXPECT_EQ(launch_tag_refusal("Ωπ", nullptr), std::nullopt) << "Linux passes the bytes on";
   EXPECT_EQ(launch_tag_refusal("Ωπ", has_1252_form),
-            "korvante: la marca de arranque de esta compilación, «Ωπ», tiene un carácter que no está en la página "
-            "de códigos ANSI de Windows: los programas la recibirían cambiada y no arrancarían. Compile korvante con "
-            "otra marca (KORVANTE_LAUNCH_TAG).\n");
+            "korvante: la marca de arranque de esta compilación, «Ωπ», tiene un carácter, \\u03A9, que no está en "
+            "la página de códigos ANSI de Windows: los programas la recibirían cambiada y no arrancarían. Compile "
+            "korvante con otra marca (KORVANTE_LAUNCH_TAG).\n");
   EXPECT_NE(launch_tag_refusal("¤π", has_1252_form), std::nullopt) << "one character is enough";
 }
 

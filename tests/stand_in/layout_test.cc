@@ -103,12 +103,23 @@ TEST_F(SuiteLayoutTest, RefusesARootTheLauncherCannotUse) {
       {"del\x7f", "DEL"},
       {"c1\xc2\x9b", "a C1 control in UTF-8"},
       {"", "nothing"},
+      {"P\xe2\xa0\x80Q", "a Braille blank"},
+      {"P\xe2\x88\x95Q", "a look-alike of /"},
+      {"cafe\xcc\x81", "an accent that is not composed"},
   };
   for (const auto& c : cases) {
     const SuiteLayout layout = lay_out_suite(c.name, dir.string(), stand_in);
     EXPECT_EQ(layout.refusals.size(), 1u) << c.why;
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << c.why;
   }
+  // The reason is the launcher's, the folder written out as it says it.
+  EXPECT_EQ(lay_out_suite("P\xe2\xa0\x80Q", dir.string(), stand_in).refusals,
+            std::vector<std::string>{"La carpeta de la suite «" + dir.string() +
+                                     "/P\\u2800Q» contiene un carácter que parece un blanco: no sirve como "
+                                     "KORVANTE_HOME"});
+  EXPECT_EQ(lay_out_suite("mi suite", dir.string(), stand_in).refusals,
+            std::vector<std::string>{"La carpeta de la suite «" + dir.string() +
+                                     "/mi suite» contiene un blanco: no sirve como KORVANTE_HOME"});
   // Accented letters are no control characters.
   EXPECT_TRUE(lay_out_suite("estudio-ñandú", dir.string(), stand_in).refusals.empty());
 }

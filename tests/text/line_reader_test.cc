@@ -77,6 +77,20 @@ TEST(ReadTextLine, LimitCountsCharacters) {
   expect_lines("\xff\xff\xff\xff\xff\n", 4, {{R::cut, "\xff\xff\xff\xff"}});
 }
 
+// What is shown of a line cut never parts a letter from its accent; the
+// line is cut all the same, though its last letter fits with its marks.
+TEST(ReadTextLine, ACutKeepsTheMarksOfItsLastCharacter) {
+  using R = LineRead;
+  const std::string e_acute = "e\xcc\x81";          // e, U+0301
+  const std::string x_marks = "x\xcc\x81\xcc\xa3";  // x, U+0301, U+0323
+  expect_lines("abc" + e_acute + "fg\n", 4, {{R::cut, "abc" + e_acute}});
+  expect_lines("abc" + x_marks + "\n", 4, {{R::cut, "abc" + x_marks}});
+  expect_lines("abc" + e_acute + "\n", 5, {{R::whole, "abc" + e_acute}});
+  expect_lines("abcd\xcc\x81\n", 3, {{R::cut, "abc"}});  // the mark is not the last kept one's
+  expect_lines("ab\xe0\xa4\x95\xe0\xa4\xbe\xe0\xa4\x95\n", 3,
+               {{R::cut, "ab\xe0\xa4\x95\xe0\xa4\xbe"}});  // क and its vowel sign ा (Mc)
+}
+
 TEST(ReadTextLine, EndIsStickyWithoutReadingAgain) {
   FakeInput in("a");
   std::string line;
