@@ -115,7 +115,7 @@ std::string several_data_files(const std::string& data, const DelphiRun& run, co
   for (std::size_t i = 0; i < found.matches.size(); ++i) {
     line += (i == 0 ? " <" : ", <") + data + found.matches[i] + ">";
   }
-  return line + "; cambie el nombre a los que no lo sean";
+  return line + "; cambie el nombre de los que sobren";
 }
 
 // Why the data set `found`, of the kind `kind`, cannot be used, or

@@ -912,7 +912,7 @@ void check_root_answer(const Answered& read, const std::string& prompt, AnswerSt
   } else if (!several.empty()) {
     std::string refusal = "{clear}{move 12,12}Hay varios archivos de datos para " + read.typed + ":";
     for (const std::string& path : several) refusal += (path == several.front() ? " <" : ", <") + path + ">";
-    check_shown(read, refusal + "; cambie el nombre a los que no lo sean\n" + pause_prompt,
+    check_shown(read, refusal + "; cambie el nombre de los que sobren\n" + pause_prompt,
                 "a Delphi data set found in several cases is not refused, naming them all");
   } else if (prompt == delfi_prompt && answers.unreadable_data.count(upper(read.typed)) > 0) {
     check_shown(read,

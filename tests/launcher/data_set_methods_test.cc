@@ -629,7 +629,7 @@ TEST(DataSetMethods, DelphiRunsByWhatLiesAtTheDataFile) {
 // order.
 TEST(DataSetMethods, DelphiFindsItsDataSetInAnyCase) {
   const std::string refusal = "{clear}{move 12,12}Hay varios archivos de datos para P1: ";
-  const std::string rename = "; cambie el nombre a los que no lo sean\n";
+  const std::string rename = "; cambie el nombre de los que sobren\n";
   const struct {
     std::string what;
     std::function<void(fake::Console&)> setup;
