@@ -5,8 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace korvante {
 
@@ -39,20 +42,19 @@ enum class PathKind {
 };
 PathKind examine_path(const std::string& path);
 
-// Why the folder at `path` cannot be the suite's: "no existe", "no es una
-// carpeta", "permiso denegado" (it may not be searched, or on Windows
-// listed), ...; nothing when a usable folder lies there. The suite's
-// programs are looked up in it, so one that is unusable is said on the
-// first screen.
-std::optional<std::string> folder_refusal(const std::string& path);
+// What the launcher needs of a folder: the suite's, whose programs are
+// looked up in it by name; or the data folder, whose entries are listed
+// to judge what the programs wrote there.
+enum class FolderUse { look_up, list };
 
-// The path of the entry of `folder` (ending in the separator) whose name
-// equals `name` without regard to case: `name` itself when it stands
-// there as given, else the first such entry in byte order. `folder` +
-// `name` when none matches.
-std::string find_ignoring_case(const std::string& folder, const std::string& name);
+// Why the folder at `path` cannot serve `use`: "no existe", "no es una
+// carpeta", "permiso denegado" (it may not be searched, or listed where
+// it must be; on Windows, listed), ...; nothing when a usable folder lies
+// there. It is said on the first screen: an unusable folder would
+// otherwise show later as one fault after another.
+std::optional<std::string> folder_refusal(const std::string& path, FolderUse use);
 
-// A time on the system's clock, in nanoseconds since 1970-01-01 UTC.
+// A file's modification time, in nanoseconds since 1970-01-01 UTC.
 using SystemTime = std::int64_t;
 
 // What lies at a path, as plain data, so that what lay there before the
@@ -69,11 +71,26 @@ struct FileStamp {
   friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 
-// The stamp of what lies at `path`, following links. Never opens a file
-// for reading: one the user may not read was written all the same.
-FileStamp stamp_of(const std::string& path);
+// An entry of a folder: its name as it lies there, and the stamp of what
+// it leads to (a link is followed; one to nothing, a folder or a device
+// has no file's stamp).
+struct FolderEntry {
+  std::string name;
+  FileStamp stamp;
 
-// The system's clock now, on the scale of FileStamp::modified.
-SystemTime clock_now();
+  friend bool operator==(const FolderEntry&, const FolderEntry&) = default;
+};
+
+// The entries of `folder` (ending in the separator) whose names `wanted`
+// takes, in byte order of their names: one listing, no file opened, so
+// that what lay at every name a method could announce is noted at once,
+// whatever case the programs will write it in. A file the user may not
+// read has its stamp all the same. Empty when the folder cannot be listed.
+std::vector<FolderEntry> list_folder(const std::string& folder, const std::function<bool(std::string_view)>& wanted);
+
+// Whether two names of entries in one folder differ at most in case, by
+// the platform's rule: a-z and A-Z on POSIX; on Windows its own rule,
+// which its file systems follow (Ñ and ñ are one name there too).
+bool same_name_ignoring_case(std::string_view a, std::string_view b);
 
 }  // namespace korvante

@@ -43,22 +43,21 @@ void print_failures_here(const Failures& failures) {
   if (!failures.empty()) print("\n");
 }
 
-NotedResult note_result(const std::string& data_folder, std::string name) {
-  FileStamp before = stamp_of(find_ignoring_case(data_folder, name));
-  return {std::move(name), before};
+Listing list_names(const std::string& data_folder, const std::vector<std::string>& names) {
+  return list_folder(data_folder, [&](std::string_view entry) {
+    return std::any_of(names.begin(), names.end(),
+                       [&](const std::string& name) { return same_name_ignoring_case(entry, name); });
+  });
 }
 
-ResultLine result_file(std::string_view label, const std::string& data_folder, const NotedResult& noted) {
-  std::string path = find_ignoring_case(data_folder, noted.name);
-  const Freshness now = freshness(noted.before, stamp_of(path));
-  return {label, std::move(path), now};
+Found find_in(std::string_view told, const Listing& before, const Listing& now) {
+  return find_at_name(told, before, now, same_name_ignoring_case);
 }
 
-ResultLine result_file_since(std::string_view label, const std::string& data_folder, const std::string& name,
-                             SystemTime started) {
-  std::string path = find_ignoring_case(data_folder, name);
-  const Freshness now = freshness_since(started, stamp_of(path));
-  return {label, std::move(path), now};
+ResultLine result_file(std::string_view label, const std::string& data_folder, std::string_view told,
+                       const Listing& before, const Listing& now) {
+  const Found found = find_in(told, before, now);
+  return {label, data_folder + found.name, found.freshness};
 }
 
 namespace {

@@ -27,14 +27,17 @@ void show_failures_in_place_of_result(const Failures& failures);
 // The failure lines where the cursor stands, each on a line of its own.
 void print_failures_here(const Failures& failures);
 
-// What lay at a result file's name in the data folder before the
-// method's first program ran: noted then, so that a file the programs did
-// not write is never announced as their result.
-struct NotedResult {
-  std::string name;  // as the programs are told it
-  FileStamp before;  // of the file found for it, in whatever case
-};
-NotedResult note_result(const std::string& data_folder, std::string name);
+// A listing of entries of the data folder, in byte order of their names.
+using Listing = std::vector<FolderEntry>;
+
+// The entries of `data_folder` that match one of `names` in any case: one
+// listing. Taken before a method's first program, it is what lay at every
+// name its message may announce, whatever case the programs write it in.
+Listing list_names(const std::string& data_folder, const std::vector<std::string>& names);
+
+// What lies at `told` in `now`, judged against `before`: the one rule for
+// a name (find_at_name), with the platform's case rule.
+Found find_in(std::string_view told, const Listing& before, const Listing& now);
 
 // The label of the line naming a method's result file, which structural
 // analysis, actors-objectives and importance-governability share (Delphi's
@@ -49,15 +52,10 @@ struct ResultLine {
   Freshness freshness = Freshness::written;
 };
 
-// The line for the noted file, named as it lies in the data folder in
-// whatever case the programs wrote it; as they were told when it is not
-// there.
-ResultLine result_file(std::string_view label, const std::string& data_folder, const NotedResult& noted);
-
-// The same for a name first known once the programs have run (a study
-// they renamed): written when its file was modified after `started`.
-ResultLine result_file_since(std::string_view label, const std::string& data_folder, const std::string& name,
-                             SystemTime started);
+// The line for the result told `told`: the file found for it, named as it
+// lies in the data folder; as told when none is there.
+ResultLine result_file(std::string_view label, const std::string& data_folder, std::string_view told,
+                       const Listing& before, const Listing& now);
 
 // Whether a method clears the screen before its result message.
 enum class Screen { kept, cleared };

@@ -30,10 +30,16 @@ constexpr std::size_t study_name_chars = 49;
 // room is the command line's, the longest the menu reads.
 constexpr std::size_t discarded_line_chars = 199;
 
-// The information file as it lies in the data folder: the name AEDAT was
-// told when it is there, so that an old file in another case never stands
-// in for the fresh one; else that name in any case.
-std::string information_file(const std::string& data) { return find_ignoring_case(data, std::string(told_name)); }
+bool is_information_file(std::string_view entry) { return same_name_ignoring_case(entry, told_name); }
+
+// A file the analysis announces: any study's, as a program of the sequence
+// may rename the study.
+bool is_study_result(std::string_view entry) { return ends_with_ignoring_case(entry, ".rse"); }
+
+// The information file as it lies in the data folder, judged against what
+// lay there before AEDAT ran: the one AEDAT wrote, in whatever case, so
+// that an old file beside it never stands in for the fresh one.
+Found information_file(const Listing& before, const Listing& now) { return find_in(told_name, before, now); }
 
 // The study name on the first line of the information file, with one
 // character more than a study name may hold, to tell a name that is too
@@ -58,15 +64,16 @@ std::optional<std::string> study_name_refusal(const std::string& name, const Nam
   return std::nullopt;
 }
 
-// Why the information file at `path` gave no study name. A missing one is
+// Why the information file `info` gave no study name. A missing one is
 // named as AEDAT was told to write it, not as some other file it might be.
-std::string no_study_name_message(const std::string& data, const std::string& path) {
+std::string no_study_name_message(const std::string& data, const Found& info) {
+  const std::string path = data + info.name;
   const PathKind kind = examine_path(path);
   switch (kind) {
     case PathKind::nothing: return "\nNo encuentro <" + data + std::string(told_name) + ">\n";
     case PathKind::readable_file:
       // A first byte 0x1A ends the text before any line: not an empty file.
-      if (stamp_of(path).size > 0) {
+      if (info.stamp.size > 0) {
         return "\nEl archivo <" + path + "> no tiene ninguna línea: su texto termina en el primer byte (0x1A)\n";
       }
       return "\nEl archivo <" + path + "> está vacío\n";
@@ -75,12 +82,12 @@ std::string no_study_name_message(const std::string& data, const std::string& pa
   }
 }
 
-// Why the analysis does not run on what lies at `path` after an AEDAT
-// that did not run to its end or left the information file as it was: a
-// study name there is an earlier study's, whose files the analysis would
-// overwrite. Named as AEDAT was told to write it.
-std::string not_left_message(const std::string& data, const std::string& path) {
-  if (examine_path(path) == PathKind::nothing) return no_study_name_message(data, path);
+// Why the analysis does not run on the information file `info` after an
+// AEDAT that did not run to its end or left it as it was: a study name
+// there is an earlier study's, whose files the analysis would overwrite.
+// Named as AEDAT was told to write it.
+std::string not_left_message(const std::string& data, const Found& info) {
+  if (examine_path(data + info.name) == PathKind::nothing) return no_study_name_message(data, info);
   return "\nAEDAT no ha dejado esta vez un nombre de estudio en <" + data + std::string(told_name) + ">\n";
 }
 
@@ -94,12 +101,15 @@ Flow stop_with(const Failures& failures, const std::string& message) {
   return Flow::go_on;
 }
 
-// The analysis of the study `name`, then its result message.
-void run_analysis(const MethodContext& method, const std::string& name, Failures& failures) {
+// The analysis of the study `name`, then its result message. `info_before`
+// is what lay at the information file's name before AEDAT ran.
+void run_analysis(const MethodContext& method, const std::string& name, const Listing& info_before,
+                  Failures& failures) {
   const std::string& data = method.folders.data;
   const std::string results = name + ".rse";
-  const NotedResult noted = note_result(data, results);
-  const SystemTime started = clock_now();
+  // Whatever study a program of the sequence renames this one to, what lay
+  // at its result's name is noted here.
+  const Listing results_before = list_folder(data, is_study_result);
   run_step(failures, command_line(program::aemat, method.tag, {data, name + ".dte", results}));
   run_step(failures, command_line(program::aegraf, method.tag, {data, "ae.mdd", results}));
   run_step(failures, command_line(program::aeproy, method.tag, {data, "ae.mdd", results}));
@@ -107,16 +117,17 @@ void run_analysis(const MethodContext& method, const std::string& name, Failures
   run_step(failures, command_line(program::aeproy, method.tag, {data, "ae.mdi", results}));
   run_step(failures, command_line(program::aegraf, method.tag, {data, "ae.mm", results}));
 
+  const Listing now =
+      list_folder(data, [](std::string_view entry) { return is_information_file(entry) || is_study_result(entry); });
   // Read afresh: a program of the sequence may have renamed the study. A
-  // name that cannot be shown, or no name, leaves the one the programs got.
-  const std::optional<std::string> renamed = read_study_name(information_file(data));
+  // name that cannot be shown, or no name of this run's, leaves the one
+  // the programs got.
+  const Found info = information_file(info_before, now);
+  const std::optional<std::string> renamed =
+      info.freshness == Freshness::written ? read_study_name(data + info.name) : std::nullopt;
   const std::string& shown = renamed && !study_name_refusal(*renamed, method.names) ? *renamed : name;
-  // A renamed study's file was not noted before the analysis: it is this
-  // run's when it was modified since the analysis started.
-  const ResultLine line = shown == name ? result_file(results_label, data, noted)
-                                        : result_file_since(results_label, data, shown + ".rse", started);
   // Over the last program's screen: it is not cleared.
-  close_method(failures, Screen::kept, {line});
+  close_method(failures, Screen::kept, {result_file(results_label, data, shown + ".rse", results_before, now)});
 }
 
 }  // namespace
@@ -124,24 +135,22 @@ void run_analysis(const MethodContext& method, const std::string& name, Failures
 Flow run_structural_analysis(const MethodContext& method) {
   const std::string& data = method.folders.data;
   // A file AEDAT leaves as it found it holds an earlier study's name.
-  const FileStamp info_before = stamp_of(information_file(data));
+  const Listing info_before = list_folder(data, is_information_file);
   Failures failures;
   const bool aedat_ran = run_step(failures, command_line(program::AEDAT, method.tag, {data, told_name, "dte"}));
 
-  const std::string info = information_file(data);
-  if (!aedat_ran || freshness(info_before, stamp_of(info)) == Freshness::from_before) {
-    return stop_with(failures, not_left_message(data, info));
-  }
-  const std::optional<std::string> name = read_study_name(info);
+  const Found info = information_file(info_before, list_folder(data, is_information_file));
+  if (!aedat_ran || info.freshness == Freshness::from_before) return stop_with(failures, not_left_message(data, info));
+  const std::optional<std::string> name = read_study_name(data + info.name);
   // Without a study name the analysis programs have nothing to work on.
   if (!name) return stop_with(failures, no_study_name_message(data, info));
   // The name becomes a word of every command line and a file name in the
   // data folder: one that would split, leave the folder or reach the
   // terminal raw runs nothing.
   if (const std::optional<std::string> why = study_name_refusal(*name, method.names)) {
-    return stop_with(failures, "\nNombre de estudio no válido en <" + info + ">: " + *why + "\n");
+    return stop_with(failures, "\nNombre de estudio no válido en <" + data + info.name + ">: " + *why + "\n");
   }
-  run_analysis(method, *name, failures);
+  run_analysis(method, *name, info_before, failures);
   return Flow::go_on;
 }
 

@@ -14,11 +14,17 @@
 namespace korvante {
 
 namespace {
-// The suite's programs are looked up in its folder; one that cannot be
-// used is said at once, on the first screen, with what chooses it.
-void check_suite_folder(const std::string& root) {
-  if (const std::optional<std::string> why = folder_refusal(root)) {
-    print("La carpeta de la suite <" + root + "> " + *why + "; la elige KORVANTE_HOME.\n");
+// The suite's programs are looked up in its folder, and their results
+// judged by what lies in its data folder: one that cannot be used is said
+// at once, on the first screen. An unusable suite folder says it for both.
+void check_suite_folders(const Suite& suite) {
+  if (const std::optional<std::string> why = folder_refusal(suite.root, FolderUse::look_up)) {
+    print("La carpeta de la suite <" + suite.root + "> " + *why + "; la elige KORVANTE_HOME.\n");
+    return;
+  }
+  const std::string& data = suite.folders.data;
+  if (const std::optional<std::string> why = folder_refusal(data.substr(0, data.size() - 1), FolderUse::list)) {
+    print("La carpeta de datos <" + data + "> " + *why + "; los métodos dejan en ella sus archivos.\n");
   }
 }
 }  // namespace
@@ -33,7 +39,7 @@ int run_launcher(const Suite& suite) {
     }
   }
   clear_screen();
-  check_suite_folder(suite.root);
+  check_suite_folders(suite);
   if (const std::optional<std::string> notice = small_window_notice(screen_size())) print(*notice);
   for (;;) {
     const Method* chosen = show_main_menu();

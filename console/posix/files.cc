@@ -5,9 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <ctime>
-#include <string_view>
 
 #include "console/posix/system_error_text.h"
 #include "text/line_reader.h"
@@ -70,50 +69,48 @@ PathKind examine_path(const std::string& path) {
   return PathKind::readable_file;
 }
 
-std::optional<std::string> folder_refusal(const std::string& path) {
+std::optional<std::string> folder_refusal(const std::string& path, FolderUse use) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0) return platform::spanish_error_text(errno);
   if (!S_ISDIR(status.st_mode)) return "no es una carpeta";
-  // A folder that may not be searched hides its programs: they would be
-  // said missing one by one, later, for what is one fault of the folder.
-  if (access(path.c_str(), X_OK) != 0) return platform::spanish_error_text(errno);
+  // A folder that may not be searched hides its files; one whose entries
+  // are judged must be listed too.
+  const int access_needed = use == FolderUse::list ? X_OK | R_OK : X_OK;
+  if (access(path.c_str(), access_needed) != 0) return platform::spanish_error_text(errno);
   return std::nullopt;
 }
 
-std::string find_ignoring_case(const std::string& folder, const std::string& name) {
-  DIR* dir = opendir(folder.c_str());
-  if (dir == nullptr) return folder + name;
-  std::string best;
-  while (const dirent* entry = readdir(dir)) {
-    const std::string_view candidate = entry->d_name;
-    if (!equal_ignoring_case(candidate, name)) continue;
-    if (candidate == name) {
-      best = name;
-      break;
-    }
-    if (best.empty() || candidate < best) best = candidate;
-  }
-  closedir(dir);
-  return folder + (best.empty() ? name : best);
-}
-
 namespace {
+
 SystemTime nanoseconds(const timespec& time) {
   return static_cast<SystemTime>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
-}  // namespace
 
-FileStamp stamp_of(const std::string& path) {
+// The stamp of what the entry `name` of the open folder leads to, asked
+// of the folder by name: the file itself is never opened.
+FileStamp stamp_in(DIR* dir, const char* name) {
   struct stat status {};
-  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+  if (fstatat(dirfd(dir), name, &status, 0) != 0 || !S_ISREG(status.st_mode)) return {};
   return {true, static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
           static_cast<std::uint64_t>(status.st_size), nanoseconds(status.st_mtim)};
 }
 
-SystemTime clock_now() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  return nanoseconds(now);
+}  // namespace
+
+std::vector<FolderEntry> list_folder(const std::string& folder, const std::function<bool(std::string_view)>& wanted) {
+  std::vector<FolderEntry> entries;
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return entries;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == ".." || !wanted(name)) continue;
+    entries.push_back({std::string(name), stamp_in(dir, entry->d_name)});
+  }
+  closedir(dir);
+  std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+  return entries;
 }
+
+bool same_name_ignoring_case(std::string_view a, std::string_view b) { return equal_ignoring_case(a, b); }
 
 }  // namespace korvante

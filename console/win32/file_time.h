@@ -1,4 +1,4 @@
-// Windows' file times and clock (FILETIME): 100-nanosecond ticks since
+// Windows' file times (FILETIME): 100-nanosecond ticks since
 // 1601-01-01 UTC, brought to the launcher's scale.
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "console/files.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "console/win32/file_time.h"
@@ -132,16 +133,15 @@ PathKind examine_path(const std::string& path) {
   return PathKind::readable_file;
 }
 
-std::optional<std::string> folder_refusal(const std::string& path) {
+std::optional<std::string> folder_refusal(const std::string& path, FolderUse) {
   const DWORD attributes = GetFileAttributesW(platform::wide(path).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     const DWORD error = GetLastError();
     return error == ERROR_PATH_NOT_FOUND ? "no existe" : platform::spanish_error_text(error);
   }
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return "no es una carpeta";
-  // A folder whose entries may not be looked at hides its programs: they
-  // would be said missing one by one, later, for what is one fault of the
-  // folder.
+  // A folder whose entries may not be looked at hides its files: the
+  // programs looked up in it, the results judged by its listing.
   const std::string pattern = path.ends_with('\\') ? path + "*" : path + "\\*";
   WIN32_FIND_DATAW entry{};
   const HANDLE search = FindFirstFileW(platform::wide(pattern).c_str(), &entry);
@@ -153,30 +153,18 @@ std::optional<std::string> folder_refusal(const std::string& path) {
   return std::nullopt;
 }
 
-// The disk is asked for the one entry of that name, which it matches
-// without regard to case and gives back as it lies there.
-std::string find_ignoring_case(const std::string& folder, const std::string& name) {
-  if (name.find_first_of("*?") != std::string::npos) return folder + name;
-  const std::wstring wanted = platform::wide(name);
-  WIN32_FIND_DATAW entry{};
-  const HANDLE search = FindFirstFileW(platform::wide(folder + name).c_str(), &entry);
-  if (search == INVALID_HANDLE_VALUE) return folder + name;
-  FindClose(search);
-  // A match through the entry's short 8.3 name is another file.
-  if (!same_ignoring_case(entry.cFileName, wanted)) return folder + name;
-  return folder + platform::narrow(entry.cFileName);
-}
-
 namespace {
-std::uint64_t joined(DWORD high, DWORD low) { return (static_cast<std::uint64_t>(high) << 32) | low; }
-}  // namespace
 
-FileStamp stamp_of(const std::string& path) {
+std::uint64_t joined(DWORD high, DWORD low) { return (static_cast<std::uint64_t>(high) << 32) | low; }
+
+std::uint64_t joined(LARGE_INTEGER value) { return static_cast<std::uint64_t>(value.QuadPart); }
+
+// The stamp of what a symbolic link or junction leads to. Its entry in
+// the folder is the link's own, which a program writing through it leaves
+// as it was; opened for its attributes only, never for reading.
+FileStamp stamp_through_link(const std::string& path) {
   const std::wstring name = platform::wide(path);
   if (names_a_device(name)) return {};
-  // Opened for its attributes only: a file the user may not read has them
-  // all the same. FILE_FLAG_BACKUP_SEMANTICS lets a folder open, to be
-  // told apart.
   const HANDLE file = CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES, share_all, nullptr, OPEN_EXISTING,
                                   FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (file == INVALID_HANDLE_VALUE) return {};
@@ -189,10 +177,53 @@ FileStamp stamp_of(const std::string& path) {
           system_time_of_ticks(joined(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime))};
 }
 
-SystemTime clock_now() {
-  FILETIME now{};
-  GetSystemTimeAsFileTime(&now);
-  return system_time_of_ticks(joined(now.dwHighDateTime, now.dwLowDateTime));
+// One entry of a listing, as the folder keeps it: its file index, size and
+// last write come with its name, so no file is opened for them.
+std::optional<FolderEntry> entry_of(const FILE_ID_BOTH_DIR_INFO& info, const std::string& folder, DWORD volume,
+                                    const std::function<bool(std::string_view)>& wanted) {
+  const std::wstring_view wide_name(info.FileName, info.FileNameLength / sizeof(wchar_t));
+  if (wide_name == L"." || wide_name == L"..") return std::nullopt;
+  FolderEntry entry{platform::narrow(wide_name), {}};
+  if (!wanted(entry.name)) return std::nullopt;
+  if ((info.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+    entry.stamp = stamp_through_link(folder + entry.name);
+  } else if ((info.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+    entry.stamp = {true, volume, joined(info.FileId), joined(info.EndOfFile),
+                   system_time_of_ticks(joined(info.LastWriteTime))};
+  }
+  return entry;
+}
+
+}  // namespace
+
+std::vector<FolderEntry> list_folder(const std::string& folder, const std::function<bool(std::string_view)>& wanted) {
+  std::vector<FolderEntry> entries;
+  const HANDLE dir = CreateFileW(platform::wide(folder).c_str(), FILE_LIST_DIRECTORY, share_all, nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (dir == INVALID_HANDLE_VALUE) return entries;
+  BY_HANDLE_FILE_INFORMATION folder_info{};
+  const DWORD volume = GetFileInformationByHandle(dir, &folder_info) != 0 ? folder_info.dwVolumeSerialNumber : 0;
+  // Records of FILE_ID_BOTH_DIR_INFO, each aligned on 8 bytes, as many as
+  // fit in each call.
+  alignas(8) unsigned char buffer[64 * 1024];
+  for (FILE_INFO_BY_HANDLE_CLASS kind = FileIdBothDirectoryRestartInfo;
+       GetFileInformationByHandleEx(dir, kind, buffer, sizeof buffer) != 0; kind = FileIdBothDirectoryInfo) {
+    for (std::size_t at = 0;;) {
+      const auto* info = reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(buffer + at);
+      if (std::optional<FolderEntry> entry = entry_of(*info, folder, volume, wanted)) {
+        entries.push_back(std::move(*entry));
+      }
+      if (info->NextEntryOffset == 0) break;
+      at += info->NextEntryOffset;
+    }
+  }
+  CloseHandle(dir);
+  std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+  return entries;
+}
+
+bool same_name_ignoring_case(std::string_view a, std::string_view b) {
+  return same_ignoring_case(platform::wide(a), platform::wide(b));
 }
 
 }  // namespace korvante

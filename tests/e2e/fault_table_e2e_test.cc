@@ -7,7 +7,10 @@
 #include <fcntl.h>
 #include <signal.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <map>
+#include <string_view>
 
 #include "tests/e2e/launcher_fixture.h"
 
@@ -66,6 +69,22 @@ Records analysis_records(const std::string& name) {
   return {{"aemat", "{tag}", "{data}", name + ".dte", rse}, {"aegraf", "{tag}", "{data}", "ae.mdd", rse},
           {"aeproy", "{tag}", "{data}", "ae.mdd", rse},     {"aegraf", "{tag}", "{data}", "ae.mdi", rse},
           {"aeproy", "{tag}", "{data}", "ae.mdi", rse},     {"aegraf", "{tag}", "{data}", "ae.mm", rse}};
+}
+
+// AEDAT's record, then the analysis of `name` by every program not in
+// `replaced`: a script in a program's place records nothing.
+Records study_records(const std::string& name, std::initializer_list<std::string_view> replaced) {
+  Records records = {{"AEDAT", "{tag}", "{data}", "aeinfo.tmp", "dte"}};
+  for (const TraceRecord& record : analysis_records(name)) {
+    if (std::find(replaced.begin(), replaced.end(), record[0]) == replaced.end()) records.push_back(record);
+  }
+  return records;
+}
+
+// An analysis program that renames the study to `name` and writes the
+// result it is told.
+std::string renames_study_to(const std::string& name) {
+  return "printf '" + name + "\\n' > \"$2aeinfo.tmp\"; : > \"$2$4\"";
 }
 
 const Records acob_r = {{"ACOBDAT", "{tag}", "{data}", "R"}, {"ACOBMAT", "{tag}", "{data}", "R.dta", "R.rsa"}};
@@ -197,13 +216,8 @@ const FaultCase fault_cases[] = {
     // aemat renames the study to OTRO; every program wrote EST1.rse, none OTRO.rse.
     {"RenamedStudyWithAnOldResult",
      "\n2\nEST1\n",
-     {{"aemat", "printf 'OTRO\\n' > \"$2aeinfo.tmp\"; : > \"$2$4\""}},
-     {{"AEDAT", "{tag}", "{data}", "aeinfo.tmp", "dte"},
-      analysis_records("EST1")[1],
-      analysis_records("EST1")[2],
-      analysis_records("EST1")[3],
-      analysis_records("EST1")[4],
-      analysis_records("EST1")[5]},
+     {{"aemat", renames_study_to("OTRO")}},
+     study_records("EST1", {"aemat"}),
      {"Archivo de resultados : {data}OTRO.rse (es el de antes: no se ha vuelto a escribir)"},
      {},
      "printf 'viejo\\n' > {data}OTRO.rse && touch -d '1 hour ago' {data}OTRO.rse"},
@@ -244,6 +258,72 @@ const FaultCase fault_cases[] = {
      {{"DELFIDAT", ": > \"${2%.ddf}.DDF\""}},
      {{"DELFICV", "{tag}", "{data}P1.DDF", "{data}P1.rdf"}, {"DELFICV", "{tag}", "{data}P1.DDF", "{data}P1.rdf"}},
      {"Archivo de datos     : {data}P1.DDF"}},
+    // What lay at every name a result may take is noted before the
+    // programs run, in any case; a file this run wrote wins over one that
+    // lay there, and no clock has a say.
+    // aemat renames the study to EST2, whose old, empty result is dated
+    // tomorrow (a file copied from another time zone).
+    {"RenamedStudyWithAnOldResultDatedTomorrow",
+     "\n2\nEST1\n",
+     {{"aemat", renames_study_to("EST2")}},
+     study_records("EST1", {"aemat"}),
+     {"Archivo de resultados : {data}EST2.rse (es el de antes: no se ha vuelto a escribir)"},
+     {},
+     ": > {data}EST2.rse && touch -d tomorrow {data}EST2.rse"},
+    // ... and its result written by aeproy with a date a day behind (a
+    // share whose server's clock runs late).
+    {"RenamedStudyWrittenWithAnEarlierDate",
+     "\n2\nEST1\n",
+     {{"aemat", renames_study_to("EST2")},
+      {"aeproy", "printf 'nuevo\\n' > \"$2EST2.rse\" && touch -d yesterday \"$2EST2.rse\""}},
+     study_records("EST1", {"aemat", "aeproy"}),
+     {"Archivo de resultados : {data}EST2.rse"},
+     {"es el de antes", "no se ha escrito"}},
+    {"ResultWrittenInUpperCaseBesideAnOldOne",
+     "\n4\nP1\n",
+     {{"ACOBMAT", "echo \"ACOBMAT: escrito $2${4%.rsa}.RSA\"; : > \"$2${4%.rsa}.RSA\""}},
+     {{"ACOBDAT", "{tag}", "{data}", "P1"}},
+     {"ACOBMAT: escrito {data}P1.RSA", "Archivo de resultados : {data}P1.RSA"},
+     {"es el de antes", "{data}P1.rsa"},
+     "printf 'viejo\\n' > {data}P1.rsa && touch -d '3 days ago' {data}P1.rsa"},
+    {"FreshInformationFileInUpperCaseBesideAnOldOne",
+     "\n2\n",
+     aedat_leaves("printf 'NUEVO\\n' > \"${2}AEINFO.TMP\""),
+     analysis_records("NUEVO"),
+     {"Archivo de resultados : {data}NUEVO.rse"},
+     {"AEDAT no ha dejado", "VIEJO"},
+     "printf 'VIEJO\\n' > {data}aeinfo.tmp && touch -d '1 hour ago' {data}aeinfo.tmp"},
+    // A Delphi data set in several cases, none the name told: the user
+    // chooses by renaming; nothing runs.
+    {"DelphiDataSetInTwoCases",
+     "\n6\nP1\n",
+     {},
+     {},
+     {"Hay varios archivos de datos para P1: <{data}P1.DDF>, <{data}p1.ddf>; cambie el nombre de los que sobren"},
+     {"Archivo de datos"},
+     "printf 'datos\\n' > {data}p1.ddf && printf 'datos\\n' > {data}P1.DDF"},
+    {"DelphiDataSetBesideALinkToNothing",
+     "\n6\nP1\n",
+     {},
+     {},
+     {"Hay varios archivos de datos para P1: <{data}P1.DDF>, <{data}p1.ddf>; cambie el nombre de los que sobren"},
+     {"Archivo de datos"},
+     "printf 'datos\\n' > {data}p1.ddf && ln -s {base}/no-existe {data}P1.DDF"},
+    // A data folder that cannot be used is said on the first screen.
+    {"MissingDataFolder",
+     "",
+     {},
+     {},
+     {"La carpeta de datos <{data}> no existe; los métodos dejan en ella sus archivos."},
+     {"La carpeta de la suite"},
+     "rmdir {root}DATOS"},
+    {"DataFolderIsAFile",
+     "",
+     {},
+     {},
+     {"La carpeta de datos <{data}> no es una carpeta; los métodos dejan en ella sus archivos."},
+     {},
+     "rmdir {root}DATOS && : > {root}DATOS"},
     {"MissingAbaco", "\n1\n", {{"ABACO", ""}}, {}, {"ABACO: no se encuentra el programa"}},
     {"MissingDocumentation", "\n10\n", {{"DOC", ""}}, {}, {"DOC: no se encuentra el programa"}},
     {"ProgramWithoutTheRightToRun",

@@ -64,8 +64,10 @@ struct SessionCase {
   Records records = {};  // "{tag}", "{data}", "{root}" stand for this run's values
   std::vector<std::string> on_screen = {};
   std::vector<std::string> not_on_screen = {};
-  // Files laid in the data folder an hour before the session, by name.
+  // Files laid in the data folder before the session, by name, dated
+  // `age` before it (a negative age dates them after it).
   std::map<std::string, std::string> before = {};
+  std::chrono::hours age = std::chrono::hours(1);
 };
 
 void PrintTo(const SessionCase& c, std::ostream* os) { *os << c.name; }
@@ -91,7 +93,7 @@ TEST_P(WindowsSessions, EndWithStatusZeroHavingRunWhatWasChosen) {
   for (const auto& [name, content] : c.before) {
     const fs::path file = root / "DATOS" / name;
     std::ofstream(file, std::ios::binary) << content;
-    fs::last_write_time(file, fs::last_write_time(file) - std::chrono::hours(1));
+    fs::last_write_time(file, fs::last_write_time(file) - c.age);
   }
   plant_calc();
   start_piped(c.typed);
@@ -122,6 +124,14 @@ Records analysis_after_aedat(const std::string& tag, const std::string& study) {
   return {{"aemat", tag, "{data}", study + ".dte", rse}, {"aegraf", tag, "{data}", "ae.mdd", rse},
           {"aeproy", tag, "{data}", "ae.mdd", rse},      {"aegraf", tag, "{data}", "ae.mdi", rse},
           {"aeproy", tag, "{data}", "ae.mdi", rse},      {"aegraf", tag, "{data}", "ae.mm", rse}};
+}
+
+// AEDAT's record, then the analysis of `study` but for aemat's run: a
+// probe in aemat's place records nothing.
+Records aedat_then_analysis_but_aemat(const std::string& study) {
+  Records records = analysis_after_aedat("{tag}", study);
+  records.front() = {"AEDAT", "{tag}", "{data}", "aeinfo.tmp", "dte"};
+  return records;
 }
 
 const SessionCase session_cases[] = {
@@ -204,15 +214,37 @@ const SessionCase session_cases[] = {
     {"RenamedStudyWithAnOldResult",
      "\n2\nEST1\n",
      {{"aemat", "renames-study OTRO"}},
-     {{"AEDAT", "{tag}", "{data}", "aeinfo.tmp", "dte"},
-      analysis_after_aedat("{tag}", "EST1")[1],
-      analysis_after_aedat("{tag}", "EST1")[2],
-      analysis_after_aedat("{tag}", "EST1")[3],
-      analysis_after_aedat("{tag}", "EST1")[4],
-      analysis_after_aedat("{tag}", "EST1")[5]},
+     aedat_then_analysis_but_aemat("EST1"),
      {"Archivo de resultados : {data}OTRO.rse (es el de antes: no se ha vuelto a escribir)"},
      {},
      {{"OTRO.rse", "viejo\r\n"}}},
+    // aemat renames the study to EST2, whose old, empty result is dated
+    // tomorrow: what lay there is the judge, not the clock.
+    {"RenamedStudyWithAnOldResultDatedTomorrow",
+     "\n2\nEST1\n",
+     {{"aemat", "renames-study EST2"}},
+     aedat_then_analysis_but_aemat("EST1"),
+     {"Archivo de resultados : {data}EST2.rse (es el de antes: no se ha vuelto a escribir)"},
+     {},
+     {{"EST2.rse", ""}},
+     -std::chrono::hours(24)},
+    // Names in another case are one file on Windows: a program that writes
+    // P1.RSA, or AEINFO.TMP, over an old P1.rsa or aeinfo.tmp writes that
+    // file, which keeps its name.
+    {"AResultWrittenInAnotherCaseIsTheOldOneWrittenAgain",
+     "\n4\nP1\n",
+     {{"ACOBMAT", "writes-in-upper-case"}},
+     {acob("P1")[0]},
+     {"Archivo de resultados : {data}P1.rsa"},
+     {"es el de antes", "no se ha escrito", "P1.RSA"},
+     {{"P1.rsa", "viejo\r\n"}}},
+    {"AnInformationFileWrittenInAnotherCaseIsThisRuns",
+     "\n2\n",
+     {{"AEDAT", "writes-in-upper-case NUEVO"}},
+     analysis_after_aedat("{tag}", "NUEVO"),
+     {"Archivo de resultados : {data}NUEVO.rse"},
+     {"AEDAT no ha dejado", "VIEJO"},
+     {{"aeinfo.tmp", "VIEJO\r\n"}}},
     // The analysis runs only on a study name AEDAT left in this run.
     {"AedatCrashedAnalysesNoEarlierStudy",
      "\n2\n\n",
@@ -468,6 +500,24 @@ TEST_F(WindowsLauncher, AnUnusableSuiteFolderIsShownAndTheMenuStillWorks) {
     EXPECT_TRUE(
         on_screen("La carpeta de la suite <" + path_of(base / name) + "> " + reason + "; la elige KORVANTE_HOME."))
         << terminal->screen_text();
+    terminal->type("\r0\r");
+    expect_exit_status(0);
+  }
+}
+
+TEST_F(WindowsLauncher, AnUnusableDataFolderIsShownAndTheMenuStillWorks) {
+  for (const auto& [file, reason] :
+       {std::pair<bool, std::string>{false, "no existe"}, std::pair<bool, std::string>{true, "no es una carpeta"}}) {
+    fs::remove_all(root / "DATOS");
+    if (file) std::ofstream(root / "DATOS") << "x";
+    start(windows_options());
+    expect_pause();
+    EXPECT_TRUE(
+        on_screen("La carpeta de datos <" + data() + "> " + reason + "; los métodos dejan en ella sus archivos."))
+        << terminal->screen_text();
+    terminal->type("\r1\r");
+    expect_pause();
+    EXPECT_TRUE(on_screen("ABACO: ábaco de Régnier")) << terminal->screen_text();
     terminal->type("\r0\r");
     expect_exit_status(0);
   }

@@ -13,8 +13,16 @@
 //   bits 0-1  0: AEDAT writes nothing; 1: it writes "aeinfo.tmp";
 //             2: "AEINFO.TMP"; 3: "AeInfo.Tmp"
 //   bit 2     the information file AEDAT writes cannot be opened (a FIFO)
-//   bit 3     an old "AEINFO.TMP" holding "VIEJO" is there from the start,
-//             with that study's old result "VIEJO.rse"
+//   bit 3     an earlier session's files lie in the data folder from the
+//             start: "AEINFO.TMP" and "aeinfo.tmp" holding "VIEJO", that
+//             study's result "VIEJO.rse" dated a day after the clock (a
+//             file copied from another time zone), the results of the
+//             data set P1 in lower case ("P1.rsa", "P1.rsi", "P1.rgi",
+//             "P1.rdf"), the Delphi data set D1 in two cases ("d1.ddf",
+//             "D1.DDF") and Q1's as a link to nothing "Q1.DDF" beside a
+//             readable "q1.ddf"; and the suite's programs are older ones:
+//             ACOBMAT, IGOCAL, IGOGRA and DELFICV write the extension of
+//             their result file in upper case ("P1.RSA" for "P1.rsa")
 //   bit 4     aemat removes every information file
 //   bit 5     aeproy on ae.mdi rewrites the information file with what
 //             follows its first line (the study renamed under the launcher)
@@ -25,7 +33,10 @@
 // Every other program that runs leaves the files its command line names,
 // as the stand-in suite does; DELFIDAT always leaves the data file it is
 // given, so that a second visit with the same root (in any case) finds the
-// data set. A result line counts as written only where a program of the
+// data set. What lies at a name is found by one rule: of the files that
+// match it in any case, the one a program of the method wrote, when it is
+// the only one; else the name told when it is there; else the first in
+// byte order. A result line counts as written only where a program of the
 // method wrote its file; a file from before is said to be so.
 
 #include <algorithm>
@@ -339,16 +350,60 @@ bool readable(const Console& c, const std::string& path) {
   return c.files.count(path) > 0 && c.unreadable.count(path) == 0;
 }
 
-// The information file as it lies now: the name AEDAT is told, else any
-// other casing.
-std::string information_path(const Console&) { return korvante::find_ignoring_case(data, information_file); }
+// `text` with A-Z as a-z: the model's own case rule for names.
+std::string lower(std::string text) {
+  for (char& ch : text) {
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  }
+  return text;
+}
 
-// The study name in the information file as it lies now.
+// What lies at a name told to the programs, as it lies now.
+struct Lying {
+  std::string path;                  // as it lies; as told when nothing matches
+  bool file = false;                 // a file lies there, readable or not
+  bool written = false;              // a program of the running method wrote it
+  std::vector<std::string> matches;  // every entry that matches, in byte order
+  bool ambiguous = false;            // several match, none told, and no single one written
+};
+
+// The one rule for a told name, written out here again: of the entries
+// of the data folder that match it in any case (files, and what lies in
+// `kinds`), the one the running method's programs wrote, when it is the
+// only one; else the name told when it is there; else the first in byte
+// order.
+Lying lying_at(const Console& c, const std::string& told) {
+  std::set<std::string> matches;
+  for (const auto& [path, content] : c.files) {
+    if (lower(path) == lower(data + told)) matches.insert(path);
+  }
+  for (const auto& [path, kind] : c.kinds) {
+    if (lower(path) == lower(data + told)) matches.insert(path);
+  }
+  std::vector<std::string> written;
+  for (const std::string& path : matches) {
+    if (c.files.count(path) > 0 && state.written.count(path) > 0) written.push_back(path);
+  }
+  Lying lying;
+  lying.matches.assign(matches.begin(), matches.end());
+  const bool told_there = matches.count(data + told) > 0;
+  lying.path = written.size() == 1 ? written.front() : told_there || matches.empty() ? data + told : *matches.begin();
+  lying.ambiguous = matches.size() > 1 && written.size() != 1 && !told_there;
+  lying.file = c.files.count(lying.path) > 0;
+  lying.written = lying.file && state.written.count(lying.path) > 0;
+  return lying;
+}
+
+// The information file as it lies now.
+std::string information_path(const Console& c) { return lying_at(c, information_file).path; }
+
+// The study name in the information file as it lies now, when a program
+// of this run wrote that file.
 std::optional<std::string> study_name_now(const Console& c) {
-  const std::string path = information_path(c);
-  if (!readable(c, path)) return std::nullopt;
+  const Lying info = lying_at(c, information_file);
+  if (!info.written || !readable(c, info.path)) return std::nullopt;
   // One character more than a study name holds, to tell one that is too long.
-  return first_line(c.files.at(path), study_name_chars + 1);
+  return first_line(c.files.at(info.path), study_name_chars + 1);
 }
 
 void remove_information_files(Console& c) {
@@ -402,6 +457,19 @@ std::optional<std::string> failure_of(std::string_view word) {
 // Under bit 7 IGOCAL runs to its end and writes nothing.
 bool writes_nothing(std::string_view word) { return (state.suite.flags & programs_fail) != 0 && word == "IGOCAL"; }
 
+// The file a program told `path` writes: under bit 3 the data-set
+// methods' older programs write its extension in upper case.
+std::string as_written(std::string_view word, std::string path) {
+  if ((state.suite.flags & stale_info) == 0 ||
+      (word != "ACOBMAT" && word != "IGOCAL" && word != "IGOGRA" && word != "DELFICV")) {
+    return path;
+  }
+  for (std::size_t at = path.rfind('.'); at != std::string::npos && at < path.size(); ++at) {
+    if (path[at] >= 'a' && path[at] <= 'z') path[at] = static_cast<char>(path[at] - 'a' + 'A');
+  }
+  return path;
+}
+
 // The result files a program that ran leaves, as its command line names
 // them: the argument after the data folder's, or the full path that
 // DELFICV is given. (DELFIDAT's data file is played apart.)
@@ -409,7 +477,8 @@ void play_outputs(Console& c, const std::string& line) {
   const std::vector<std::string> words = korvante::split_words(line);
   const std::string& word = words[0];
   if (failure_of(word) || writes_nothing(word)) return;
-  auto write = [&](const std::string& path) {
+  auto write = [&](const std::string& told) {
+    const std::string path = as_written(word, told);
     korvante::fake::write_file(c, path, word + "\n");
     state.written.insert(path);
   };
@@ -423,12 +492,6 @@ void play_outputs(Console& c, const std::string& line) {
 
 // Whether a file of that name lies in the data folder, in any case.
 bool lies_in_data(const Console& c, const std::string& name) {
-  auto lower = [](std::string text) {
-    for (char& ch : text) {
-      if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-    }
-    return text;
-  };
   for (const auto& [path, content] : c.files) {
     if (lower(path) == lower(data + name)) return true;
   }
@@ -449,8 +512,8 @@ void add_result(Results& results, int row, std::string_view label, const std::st
 
 // The line naming `name` in the data folder as it lies there.
 void add_found(Results& results, const Console& c, int row, std::string_view label, const std::string& name) {
-  const std::string path = korvante::find_ignoring_case(data, name);
-  add_result(results, row, label, path, lies_in_data(c, name), state.written.count(path) > 0);
+  const Lying found = lying_at(c, name);
+  add_result(results, row, label, found.path, found.file, found.written);
 }
 
 // What follows a method's last program: its result, or, when a program
@@ -481,9 +544,8 @@ bool smicpro_failed_in_visit(const Console& c, std::size_t run_end) {
 Results delphi_results(const Console& c, const std::string& root) {
   Results results;
   // The data set is the user's: its line says only whether it is there.
-  const bool data_there = lies_in_data(c, root + ".ddf");
-  add_result(results, 12, "Archivo de datos     : ", korvante::find_ignoring_case(data, root + ".ddf"), data_there,
-             true);
+  const Lying data_set = lying_at(c, root + ".ddf");
+  add_result(results, 12, "Archivo de datos     : ", data_set.path, data_set.file, true);
   add_found(results, c, 14, "Archivo de reultados : ", root + ".rdf");
   return results;
 }
@@ -535,7 +597,8 @@ void on_aedat(Console& c, std::size_t run_end) {
   play_aedat(c);
   // A file there that AEDAT did not write in this run holds an earlier
   // study: nothing is analysed.
-  if (c.files.count(information_path(c)) > 0 && state.written.count(information_path(c)) == 0) {
+  const Lying info = lying_at(c, information_file);
+  if (info.file && !info.written) {
     expect_shown(run_end, not_left);
     return;
   }
@@ -558,7 +621,8 @@ void on_aedat(Console& c, std::size_t run_end) {
                 line_of("aeproy", {data, "ae.mdi", results}), line_of("aegraf", {data, "ae.mm", results})},
                [](const Console& now) {
                  // Read afresh: the sequence may have renamed or removed the
-                 // study; a name that cannot be shown leaves the first one.
+                 // study; a name that cannot be shown, or that no program of
+                 // this run left, leaves the first one.
                  const std::optional<std::string> renamed = study_name_now(now);
                  const std::string shown = renamed && acceptable_study(*renamed) ? *renamed : state.study;
                  Results results;
@@ -660,7 +724,9 @@ void on_delphi_program(Console& c, const std::string& line, std::string_view wor
                        const Run& run) {
   check(acceptable_root(typed), "a root that the prompt refuses reached a program", line, typed);
   // The data set as it lies, in any case; as told when there is none.
-  const std::string data_file = korvante::find_ignoring_case(data, typed + ".ddf");
+  const Lying data_set = lying_at(c, typed + ".ddf");
+  check(!data_set.ambiguous, "a Delphi program ran on a data set found in several cases", line);
+  const std::string& data_file = data_set.path;
   const std::string result_file = data + typed + ".rdf";
   check_answers(line, run.at, delfi_prompt);
   check(c.unreadable.count(data_file) == 0, "a Delphi program ran on a data file that cannot be read", line);
@@ -671,6 +737,7 @@ void on_delphi_program(Console& c, const std::string& line, std::string_view wor
     // A DELFIDAT that could not start leaves nothing behind.
     if (state.failures.empty()) {
       c.files[data_file] = "D\n";
+      state.written.insert(data_file);
       if ((state.suite.flags & delphi_unreadable) != 0) c.unreadable.insert(data_file);
     }
     expect_lines(
@@ -824,11 +891,29 @@ const std::string* root_prompt_before(std::string_view transcript, std::size_t a
   return nullptr;
 }
 
+// The Delphi data files that match `root`'s in any case, when there are
+// several and none is the name told: the data set is the user's to choose.
+// Read once the program has ended: the only data files made while it ran
+// are those DELFIDAT made where none matched, so a root never gets a second
+// one, and a root's files in several cases are those laid at the start.
+std::vector<std::string> data_sets_in_several_cases(const Console& c, const std::string& root) {
+  const std::vector<std::string> matches = lying_at(c, root + ".ddf").matches;
+  const bool told_there = std::find(matches.begin(), matches.end(), data + root + ".ddf") != matches.end();
+  return matches.size() > 1 && !told_there ? matches : std::vector<std::string>();
+}
+
 void check_root_answer(const Answered& read, const std::string& prompt, AnswerState& answers) {
+  const std::vector<std::string> several =
+      prompt == delfi_prompt ? data_sets_in_several_cases(*state.console, read.typed) : std::vector<std::string>();
   if (!acceptable_root(read.typed)) {
     check_shown(read, root_refusal_start(read.typed),
                 "a refused root is not asked for again on a cleared screen, saying why");
     check(read.shown.ends_with(prompt), "a refused root is not asked for again", read.shown);
+  } else if (!several.empty()) {
+    std::string refusal = "{clear}{move 12,12}Hay varios archivos de datos para " + read.typed + ":";
+    for (const std::string& path : several) refusal += (path == several.front() ? " <" : ", <") + path + ">";
+    check_shown(read, refusal + "; cambie el nombre de los que sobren\n" + pause_prompt,
+                "a Delphi data set found in several cases is not refused, naming them all");
   } else if (prompt == delfi_prompt && answers.unreadable_data.count(upper(read.typed)) > 0) {
     check_shown(read,
                 "{clear}{move 12,12}No puedo usar el archivo de datos <" +
@@ -902,8 +987,13 @@ Console& set_up(std::string_view input) {
   state.console = &c;
   state.lines = typed_lines(c.input);
   if ((state.suite.flags & stale_info) != 0) {
-    c.files[data + "AEINFO.TMP"] = "VIEJO\n";
-    c.files[data + "VIEJO.rse"] = "VIEJO\n";
+    for (const char* name : {"AEINFO.TMP", "aeinfo.tmp", "VIEJO.rse", "P1.rsa", "P1.rsi", "P1.rgi", "P1.rdf", "d1.ddf",
+                             "D1.DDF", "q1.ddf"}) {
+      c.files[data + name] = "VIEJO\n";
+    }
+    constexpr korvante::SystemTime day = 86'400'000'000'000;
+    c.stamps[data + "VIEJO.rse"] = {true, 1, 1, 0, c.clock + day};
+    c.kinds[data + "Q1.DDF"] = korvante::PathKind::broken_link;
   }
   if ((state.suite.flags & programs_fail) != 0) {
     for (const Failing& failing : failing_programs) c.results[std::string(failing.word)] = failing.result;
@@ -941,9 +1031,9 @@ void check_the_last_read(const Console& c) {
 void check_the_end(const Console& c, int status) {
   check(status == 0, "the launcher ended with a status other than 0", std::to_string(status));
   check(state.commands_checked == c.commands.size(), "a command line was run without being checked", "");
-  check(c.transcript.starts_with("{clear}{folder /K}"),
-        "the start-up is not a cleared screen and the suite folder's check", c.transcript.substr(0, 40),
-        "{clear}{folder /K}");
+  check(c.transcript.starts_with("{clear}{folder /K}{folder /K/DATOS}"),
+        "the start-up is not a cleared screen and the checks of the suite's folder and its data folder",
+        c.transcript.substr(0, 40), "{clear}{folder /K}{folder /K/DATOS}");
   check(state.next_line == state.next_lines.size(), "the program ended in the middle of a method",
         state.next_line < state.next_lines.size() ? state.next_lines[state.next_line] : "");
   check(c.open_files == 0, "a file is left open", std::to_string(c.open_files));

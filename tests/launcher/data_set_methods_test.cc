@@ -237,6 +237,84 @@ TEST(DataSetMethods, AResultThatLayThereBeforeIsNotThisRunsResult) {
   }
 }
 
+// What lies at a result's name is found one way: of the files that match
+// it in any case, the one this run wrote wins over those that lay there;
+// where none or several were written, the told name when it is there,
+// else the first in byte order.
+TEST(DataSetMethods, AResultThisRunWroteInAnotherCaseIsTheOneAnnounced) {
+  const struct {
+    std::string what;
+    std::string module;
+    std::vector<std::string> old;      // laid three days before, as P1's
+    std::vector<std::string> written;  // by the method's last program, in place of what it is told
+    std::string after;                 // after the last program, up to the pause
+  } cases[] = {
+      {"ACOBMAT writes P1.RSA beside an old P1.rsa",
+       "4",
+       {"P1.rsa"},
+       {"P1.RSA"},
+       "{move 12,12}Archivo de resultados : /K/DATOS/P1.RSA\n"},
+      {"ACOBMAT writes p1.rsa beside an old P1.RSA and an old P1.rsa",
+       "4",
+       {"P1.RSA", "P1.rsa"},
+       {"p1.rsa"},
+       "{move 12,12}Archivo de resultados : /K/DATOS/p1.rsa\n"},
+      {"ACOBMAT rewrites P1.rsa beside an old P1.RSA",
+       "4",
+       {"P1.RSA", "P1.rsa"},
+       {"P1.rsa"},
+       "{move 12,12}Archivo de resultados : /K/DATOS/P1.rsa\n"},
+      // None written: the told name, else the first in byte order.
+      {"nothing written beside two old ones",
+       "4",
+       {"P1.RSA", "P1.rsa"},
+       {},
+       "{move 12,12}Archivo de resultados : /K/DATOS/P1.rsa" + from_before + "\n"},
+      {"nothing written beside two old ones in other cases",
+       "4",
+       {"p1.RSA", "P1.RSA"},
+       {},
+       "{move 12,12}Archivo de resultados : /K/DATOS/P1.RSA" + from_before + "\n"},
+      // Two written: the same.
+      {"two written, one of them told",
+       "4",
+       {},
+       {"P1.RSA", "P1.rsa"},
+       "{move 12,12}Archivo de resultados : /K/DATOS/P1.rsa\n"},
+      {"two written in other cases",
+       "4",
+       {},
+       {"p1.rsa", "P1.RSA"},
+       "{move 12,12}Archivo de resultados : /K/DATOS/P1.RSA\n"},
+      {"IGOGRA writes P1.RGI beside an old P1.rgi",
+       "5",
+       {"P1.rgi"},
+       {"P1.rsi", "P1.RGI"},
+       "{clear}{move 12,12}Archivo de resultados : /K/DATOS/P1.rsi\n"
+       "{move 12,14}Archivo de graficos   : /K/DATOS/P1.RGI\n"},
+      {"DELFICV writes P1.RDF beside an old p1.rdf",
+       "6",
+       {"P1.ddf", "p1.rdf"},
+       {"P1.RDF"},
+       "{clear}{move 12,12}Archivo de datos     : /K/DATOS/P1.ddf\n"
+       "{move 12,14}Archivo de reultados : /K/DATOS/P1.RDF\n"},
+  };
+  for (const auto& c : cases) {
+    const LauncherRun run = run_launcher_on("\n" + c.module + "\nP1\n", [&](fake::Console& console) {
+      for (const std::string& name : c.old) {
+        lay_old(console, name);
+        console.stamps[data + name].modified -= 3 * 86'400'000'000'000;
+      }
+      console.programs_write = false;
+      console.on_command = [&console, &c](const std::string& line) {
+        if (!line.starts_with("ACOBMAT ") && !line.starts_with("IGOGRA ") && !line.starts_with("DELFICV ")) return;
+        for (const std::string& name : c.written) console.files.insert_or_assign(data + name, "nuevo\n");
+      };
+    });
+    EXPECT_EQ(after_last_command(run), c.after + pause_prompt) << c.what;
+  }
+}
+
 // A program may leave its result where the user cannot read it: written
 // all the same, and the screen cleared as for any result.
 TEST(DataSetMethods, AResultFileThatCannotBeReadIsWrittenAllTheSame) {
@@ -545,8 +623,13 @@ TEST(DataSetMethods, DelphiRunsByWhatLiesAtTheDataFile) {
 
 // What lies at the data file's name is found one way: the name told,
 // else the same name in any case. A data set found under another case is
-// the existing one: never made anew, and named as it lies.
+// the existing one: never made anew, and named as it lies. Where several
+// files match, none the name told, which is the data set is the user's
+// to say: neither program runs, and every one of them is named, in byte
+// order.
 TEST(DataSetMethods, DelphiFindsItsDataSetInAnyCase) {
+  const std::string refusal = "{clear}{move 12,12}Hay varios archivos de datos para P1: ";
+  const std::string rename = "; cambie el nombre de los que sobren\n";
   const struct {
     std::string what;
     std::function<void(fake::Console&)> setup;
@@ -583,14 +666,66 @@ TEST(DataSetMethods, DelphiFindsItsDataSetInAnyCase) {
        [](fake::Console& c) { c.kinds[data + "p1.Ddf"] = PathKind::folder; },
        {},
        "{clear}{move 12,12}No puedo usar el archivo de datos </K/DATOS/p1.Ddf>: es una carpeta\n"},
+      {"two readable files",
+       [](fake::Console& c) {
+         lay_old(c, "p1.ddf");
+         lay_old(c, "P1.DDF");
+       },
+       {},
+       refusal + "</K/DATOS/P1.DDF>, </K/DATOS/p1.ddf>" + rename},
+      {"a link to nothing beside a readable file",
+       [](fake::Console& c) {
+         lay_old(c, "p1.ddf");
+         c.kinds[data + "P1.DDF"] = PathKind::broken_link;
+       },
+       {},
+       refusal + "</K/DATOS/P1.DDF>, </K/DATOS/p1.ddf>" + rename},
+      {"a folder beside a readable file",
+       [](fake::Console& c) {
+         lay_old(c, "P1.DDF");
+         c.kinds[data + "p1.Ddf"] = PathKind::folder;
+       },
+       {},
+       refusal + "</K/DATOS/P1.DDF>, </K/DATOS/p1.Ddf>" + rename},
+      {"three",
+       [](fake::Console& c) {
+         for (const char* name : {"p1.DDF", "P1.DDF", "p1.ddf"}) lay_old(c, name);
+       },
+       {},
+       refusal + "</K/DATOS/P1.DDF>, </K/DATOS/p1.DDF>, </K/DATOS/p1.ddf>" + rename},
+      // The told name is the data set, whatever else lies beside it.
+      {"the told name among them",
+       [](fake::Console& c) {
+         for (const char* name : {"p1.ddf", "P1.DDF", "P1.ddf"}) lay_old(c, name);
+       },
+       {tagged("DELFICV {tag} /K/DATOS/P1.ddf /K/DATOS/P1.rdf")},
+       tagged("{run DELFICV {tag} /K/DATOS/P1.ddf /K/DATOS/P1.rdf}{clear}"
+              "{move 12,12}Archivo de datos     : /K/DATOS/P1.ddf\n"
+              "{move 12,14}Archivo de reultados : /K/DATOS/P1.rdf\n")},
+      // A new data set that DELFIDAT left in two cases: DELFICV does not run.
+      {"left in two cases by DELFIDAT",
+       [](fake::Console& c) {
+         c.programs_write = false;
+         c.on_command = [&c](const std::string& line) {
+           if (!line.starts_with("DELFIDAT ")) return;
+           c.files[data + "P1.DDF"] = "datos\n";
+           c.files[data + "p1.ddf"] = "datos\n";
+         };
+       },
+       {tagged("DELFIDAT {tag} /K/DATOS/P1.ddf")},
+       tagged("{run DELFIDAT {tag} /K/DATOS/P1.ddf}") + refusal + "</K/DATOS/P1.DDF>, </K/DATOS/p1.ddf>" + rename},
   };
   for (const auto& c : cases) {
-    const LauncherRun run = run_launcher_on("\n6\nP1\n", c.setup);
-    EXPECT_EQ(run.method_commands(), c.lines) << c.what;
+    // The main loop goes on after the method: ABACO is chosen next.
+    const LauncherRun run = run_launcher_on("\n6\nP1\n\n1\n", c.setup);
+    Lines expected = c.lines;
+    expected.push_back(tagged("ABACO {tag} /K/ /K/DATOS/"));
+    EXPECT_EQ(run.method_commands(), expected) << c.what;
     const std::string t = from_selection(run);
     if (!c.after.empty()) {
-      EXPECT_EQ(t.substr(delfi_prompt.size()), c.after + pause_prompt) << c.what;
+      EXPECT_EQ(t.substr(delfi_prompt.size(), c.after.size() + pause_prompt.size()), c.after + pause_prompt) << c.what;
     }
+    EXPECT_EQ(run.console.open_files, 0);
   }
   // Made once: the second visit finds what the first DELFIDAT left.
   const LauncherRun twice = run_launcher_on("\n6\nP1\n\n6\nP1\n", [](fake::Console& c) {

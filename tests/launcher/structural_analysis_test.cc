@@ -381,6 +381,120 @@ TEST(StructuralAnalysis, AnOldResultFileIsNotThisRunsResult) {
   }
 }
 
+// A study renamed by a program is judged as every result is: by what lay
+// at its result's name before the analysis, never by the clock. A file
+// copied from another time zone may be dated tomorrow; one written on a
+// share whose server's clock runs behind, yesterday.
+TEST(StructuralAnalysis, ARenamedStudysResultIsJudgedByWhatLayThereNotByTheClock) {
+  constexpr SystemTime day = 86'400'000'000'000;
+  const auto renamed_by_aemat = [](fake::Console& c, const std::string& line) {
+    if (line.starts_with("aemat ")) c.files[data + "aeinfo.tmp"] = "EST2\n";
+  };
+  // EST2.rse written by aeproy, with a file time `offset` from the disk's clock.
+  const auto written_by_aeproy = [renamed_by_aemat](SystemTime offset) {
+    return [renamed_by_aemat, offset](fake::Console& c, const std::string& line) {
+      renamed_by_aemat(c, line);
+      if (!line.starts_with("aeproy ")) return;
+      c.files[data + "EST2.rse"] = "nuevo\n";
+      c.stamps[data + "EST2.rse"] = {true, 3, 700, 0, c.clock + offset};
+    };
+  };
+  const struct {
+    std::string what;
+    std::function<void(fake::Console&, const std::string&)> play;  // besides AEDAT writing EST1
+    std::optional<SystemTime> old_modified;                        // of an old, empty EST2.rse, from the clock
+    std::string note;
+  } cases[] = {
+      {"an old one dated tomorrow", renamed_by_aemat, day, " (es el de antes: no se ha vuelto a escribir)"},
+      {"an old one dated an hour ago", renamed_by_aemat, -day / 24, " (es el de antes: no se ha vuelto a escribir)"},
+      {"none", renamed_by_aemat, std::nullopt, " (no se ha escrito)"},
+      {"a new one dated yesterday", written_by_aeproy(-day), std::nullopt, ""},
+      {"an old one rewritten, dated yesterday", written_by_aeproy(-day), -day / 24, ""},
+      {"an old one dated tomorrow, rewritten", written_by_aeproy(0), day, ""},
+  };
+  for (const auto& c : cases) {
+    const LauncherRun run = run_launcher_on("\n2\n", [&](fake::Console& console) {
+      if (c.old_modified) {
+        console.files[data + "EST2.rse"] = "";
+        console.stamps[data + "EST2.rse"] = {true, 3, 500, 0, console.clock + *c.old_modified};
+      }
+      console.writes_nothing = {"aemat", "aegraf", "aeproy"};
+      console.on_command = [&console, &c](const std::string& line) {
+        if (line.starts_with("AEDAT ")) console.files[data + "aeinfo.tmp"] = "EST1\n";
+        c.play(console, line);
+      };
+    });
+    EXPECT_EQ(run.method_commands(), analysis_lines("EST1")) << c.what;
+    EXPECT_EQ(after_last_command(run),
+              "{move 12,12}Archivo de resultados : /K/DATOS/EST2.rse" + c.note + "\n" + pause_prompt)
+        << c.what;
+  }
+}
+
+// The information file AEDAT wrote in this run is the one read, in
+// whatever case, beside an old one of the name it was told; and only
+// one AEDAT wrote: an old one in another case is never read as this run's.
+TEST(StructuralAnalysis, TheInformationFileAedatWroteWinsOverAnOldOne) {
+  const auto old_and_aedat_writes = [](std::string old_name, std::string name, std::string content) {
+    return [old_name, name, content](fake::Console& c) {
+      lay_old_study(c, old_name);
+      c.on_command = [&c, name, content](const std::string& line) {
+        if (line.starts_with("AEDAT ") && !name.empty()) c.files[data + name] = content;
+      };
+    };
+  };
+  // A fresh AEINFO.TMP beside an old aeinfo.tmp, and the other way round.
+  for (const auto& [old_name, name] : {std::pair<std::string, std::string>{"aeinfo.tmp", "AEINFO.TMP"},
+                                       {"AEINFO.TMP", "aeinfo.tmp"},
+                                       {"AEINFO.TMP", "AeInfo.Tmp"}}) {
+    const LauncherRun run = run_launcher_on("\n2\n", old_and_aedat_writes(old_name, name, "NUEVO\n"));
+    EXPECT_EQ(run.method_commands(), analysis_lines("NUEVO")) << name;
+    EXPECT_EQ(after_last_command(run), result_message("NUEVO.rse")) << name;
+
+    // Its faults are said of it, not of the old one.
+    const LauncherRun refused = run_launcher_on("\n2\n\n", old_and_aedat_writes(old_name, name, "a b\n"));
+    EXPECT_EQ(refused.method_commands(), Lines{aedat_line}) << name;
+    EXPECT_TRUE(after_aedat(refused).starts_with("\nNombre de estudio no válido en </K/DATOS/" + name +
+                                                 ">: «a b» contiene un blanco\n"))
+        << after_aedat(refused);
+    const LauncherRun empty = run_launcher_on("\n2\n\n", old_and_aedat_writes(old_name, name, ""));
+    EXPECT_TRUE(after_aedat(empty).starts_with("\nEl archivo </K/DATOS/" + name + "> está vacío\n"))
+        << after_aedat(empty);
+  }
+  // Two old ones, neither written: no study of this run.
+  const LauncherRun stale = run_launcher_on("\n2\n\n", [](fake::Console& c) {
+    lay_old_study(c, "aeinfo.tmp");
+    lay_old_study(c, "AEINFO.TMP");
+  });
+  EXPECT_EQ(stale.method_commands(), Lines{aedat_line});
+  EXPECT_TRUE(after_aedat(stale).starts_with(not_left_message + pause_prompt)) << after_aedat(stale);
+
+  // Read again at the end: the file of this run's, renamed in it or not;
+  // an old one left alone, after the fresh one was removed, is no
+  // renaming.
+  const struct {
+    std::string what;
+    std::function<void(fake::Console&)> after_aemat;
+    std::string shown;  // the file the message names, and its note
+  } ends[] = {
+      {"renamed in the fresh file", [](fake::Console& c) { c.files[data + "AEINFO.TMP"] = "OTRO\n"; },
+       "OTRO.rse (no se ha escrito)"},
+      {"the fresh file removed", [](fake::Console& c) { c.files.erase(data + "AEINFO.TMP"); }, "NUEVO.rse"},
+      {"left as it was", [](fake::Console&) {}, "NUEVO.rse"},
+  };
+  for (const auto& e : ends) {
+    const LauncherRun run = run_launcher_on("\n2\n", [&](fake::Console& c) {
+      lay_old_study(c, "aeinfo.tmp");
+      c.on_command = [&c, &e](const std::string& line) {
+        if (line.starts_with("AEDAT ")) c.files[data + "AEINFO.TMP"] = "NUEVO\n";
+        if (line.starts_with("aemat ")) e.after_aemat(c);
+      };
+    });
+    EXPECT_EQ(run.method_commands(), analysis_lines("NUEVO")) << e.what;
+    EXPECT_EQ(after_last_command(run), result_message(e.shown)) << e.what;
+  }
+}
+
 TEST(StructuralAnalysis, EndOfInputDuringTheWaitEndsTheProgram) {
   const LauncherRun missing = run_launcher_on("\n2\n");
   EXPECT_EQ(missing.method_commands(), Lines{aedat_line});

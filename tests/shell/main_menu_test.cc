@@ -15,14 +15,44 @@ using Lines = std::vector<std::string>;
 TEST(MainLoop, StartsWithClearCdAndThePausePrompt) {
   const LauncherRun run = run_launcher_on("");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.console.transcript, "{clear}{folder /K}" + pause_prompt);
+  EXPECT_EQ(run.console.transcript, "{clear}{folder /K}{folder /K/DATOS}" + pause_prompt);
 }
 
-TEST(MainLoop, AnUnusableSuiteFolderIsSaidOnTheFirstScreen) {
-  const LauncherRun run = run_launcher_on("\n1\n", [](fake::Console& c) { c.folder_refusals["/K"] = "no existe"; });
-  EXPECT_EQ(run.console.transcript.substr(0, run.console.transcript.find(pause_prompt) + pause_prompt.size()),
-            "{clear}{folder /K}La carpeta de la suite </K> no existe; la elige KORVANTE_HOME.\n" + pause_prompt);
-  EXPECT_EQ(run.method_commands(), Lines{tagged("ABACO {tag} /K/ /K/DATOS/")}) << "the menu still works";
+// The suite's folder, then its data folder: what cannot be used is said
+// once, on the first screen; an unusable suite folder says it for both.
+TEST(MainLoop, AnUnusableSuiteOrDataFolderIsSaidOnTheFirstScreen) {
+  const std::string suite_line = "La carpeta de la suite </K> no existe; la elige KORVANTE_HOME.\n";
+  const struct {
+    std::map<std::string, std::string> refusals;
+    std::string first_screen;  // up to the pause
+  } cases[] = {
+      {{{"/K", "no existe"}}, "{clear}{folder /K}" + suite_line},
+      {{{"/K", "no existe"}, {"/K/DATOS", "no existe"}}, "{clear}{folder /K}" + suite_line},
+      {{{"/K/DATOS", "no existe"}},
+       "{clear}{folder /K}{folder /K/DATOS}"
+       "La carpeta de datos </K/DATOS/> no existe; los métodos dejan en ella sus archivos.\n"},
+      {{{"/K/DATOS", "no es una carpeta"}},
+       "{clear}{folder /K}{folder /K/DATOS}"
+       "La carpeta de datos </K/DATOS/> no es una carpeta; los métodos dejan en ella sus archivos.\n"},
+      {{{"/K/DATOS", "permiso denegado"}},
+       "{clear}{folder /K}{folder /K/DATOS}"
+       "La carpeta de datos </K/DATOS/> permiso denegado; los métodos dejan en ella sus archivos.\n"},
+  };
+  for (const auto& c : cases) {
+    const LauncherRun run =
+        run_launcher_on("\n1\n", [&](fake::Console& console) { console.folder_refusals = c.refusals; });
+    const std::string& t = run.console.transcript;
+    EXPECT_EQ(t.substr(0, t.find(pause_prompt) + pause_prompt.size()), c.first_screen + pause_prompt);
+    EXPECT_EQ(run.method_commands(), Lines{tagged("ABACO {tag} /K/ /K/DATOS/")}) << "the menu still works";
+  }
+  // On Windows, in its own form.
+  const LauncherRun windows = run_launcher_on(
+      "", [](fake::Console& c) { c.folder_refusals["C:\\K\\DATOS"] = "no existe"; },
+      windows_suite("C:\\K", has_1252_form));
+  EXPECT_EQ(windows.console.transcript,
+            "{clear}{folder C:\\K}{folder C:\\K\\DATOS}La carpeta de datos <C:\\K\\DATOS\\> "
+            "no existe; los métodos dejan en ella sus archivos.\n" +
+                pause_prompt);
 }
 
 TEST(MainLoop, AWindowTooSmallForTheMenuIsSaidOnTheFirstScreen) {
@@ -40,7 +70,8 @@ TEST(MainLoop, AWindowTooSmallForTheMenuIsSaidOnTheFirstScreen) {
   for (const auto& c : cases) {
     const LauncherRun run = run_launcher_on("\n1\n", [&](fake::Console& console) { console.screen = c.size; });
     const std::string& t = run.console.transcript;
-    EXPECT_EQ(t.substr(0, t.find(pause_prompt) + pause_prompt.size()), "{clear}{folder /K}" + c.notice + pause_prompt);
+    EXPECT_EQ(t.substr(0, t.find(pause_prompt) + pause_prompt.size()),
+              "{clear}{folder /K}{folder /K/DATOS}" + c.notice + pause_prompt);
     EXPECT_EQ(count(t, "La ventana mide"), c.notice.empty() ? 0u : 1u) << "on the first screen only";
     EXPECT_EQ(run.method_commands().size(), 1u) << "the menu works as ever";
   }
@@ -249,7 +280,7 @@ TEST(MainMenu, ScreenIsDrawnAsItsLinesGiveIt) {
                                "\t\t│  0.       : Termina                                │\n"
                                "\t\t└────────────────────────────────────────────────────┘\n" +
                                menu_prompt;
-  EXPECT_EQ(run.console.transcript, "{clear}{folder /K}" + pause_prompt + expected);
+  EXPECT_EQ(run.console.transcript, "{clear}{folder /K}{folder /K/DATOS}" + pause_prompt + expected);
 }
 
 }  // namespace

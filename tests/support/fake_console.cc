@@ -1,5 +1,6 @@
 #include "tests/support/fake_console.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "console/command.h"
@@ -52,12 +53,19 @@ FileStamp written_stamp(Console& c, const std::string& path, bool was_there) {
 
 // Stamps what a test's play of a program changed in `files` since
 // `before`, as a disk would: a file new or of another content is written
-// now, a removed one is gone with its stamp.
-void stamp_changes(Console& c, const std::map<std::string, std::string>& before) {
+// now, a removed one is gone with its stamp. A stamp the play set itself
+// (`stamps_before` tells) is kept: a program's file time may come from
+// another clock.
+void stamp_changes(Console& c, const std::map<std::string, std::string>& before,
+                   const std::map<std::string, FileStamp>& stamps_before) {
   for (const auto& [path, content] : c.files) {
     const auto was = before.find(path);
-    const bool written_now = c.stamps.count(path) > 0 && c.stamps[path].modified == c.clock;
-    if (!written_now && (was == before.end() || was->second != content)) {
+    const auto stamp = c.stamps.find(path);
+    const auto stamp_was = stamps_before.find(path);
+    const bool stamped_by_play =
+        stamp != c.stamps.end() && (stamp_was == stamps_before.end() || stamp_was->second != stamp->second);
+    const bool written_now = stamp != c.stamps.end() && stamp->second.modified == c.clock;
+    if (!stamped_by_play && !written_now && (was == before.end() || was->second != content)) {
       c.stamps[path] = written_stamp(c, path, was != before.end());
     }
   }
@@ -107,6 +115,7 @@ CommandResult run_command(std::string_view command_line) {
   the_console.transcript += "{run " + line + "}";
   the_console.clock += 10'000'000'000;
   const std::map<std::string, std::string> before = the_console.files;
+  const std::map<std::string, FileStamp> stamps_before = the_console.stamps;
   if (the_console.on_command) the_console.on_command(line);
   const std::string word = line.substr(0, line.find(' '));
   const auto found = the_console.results.find(word);
@@ -118,7 +127,7 @@ CommandResult run_command(std::string_view command_line) {
       fake::write_file(the_console, path, word + " (sustituto)\n");
     }
   }
-  fake::stamp_changes(the_console, before);
+  fake::stamp_changes(the_console, before, stamps_before);
   return result;
 }
 
@@ -156,38 +165,51 @@ PathKind examine_path(const std::string& path) {
   return kind == the_console.kinds.end() ? PathKind::nothing : kind->second;
 }
 
-std::optional<std::string> folder_refusal(const std::string& path) {
+std::optional<std::string> folder_refusal(const std::string& path, FolderUse) {
   the_console.transcript += "{folder " + path + "}";
   const auto found = the_console.folder_refusals.find(path);
   if (found == the_console.folder_refusals.end()) return std::nullopt;
   return found->second;
 }
 
-// Every entry is a file of `files` or a path of `kinds`: the first in
-// byte order that matches, as on the disk.
-std::string find_ignoring_case(const std::string& folder, const std::string& name) {
-  if (the_console.files.count(folder + name) > 0 || the_console.kinds.count(folder + name) > 0) return folder + name;
-  std::optional<std::string> best;
-  auto consider = [&](const std::string& path) {
-    if (path.size() == folder.size() + name.size() && path.starts_with(folder) &&
-        equal_ignoring_case(path.substr(folder.size()), name) && (!best || path < *best)) {
-      best = path;
-    }
-  };
-  for (const auto& [path, content] : the_console.files) consider(path);
-  for (const auto& [path, kind] : the_console.kinds) consider(path);
-  return best.value_or(folder + name);
-}
-
+namespace fake {
+namespace {
+// What a listing tells of a path of `files` (its size is always its
+// content's) or of `kinds` (no file's stamp).
 FileStamp stamp_of(const std::string& path) {
   const auto file = the_console.files.find(path);
   if (file == the_console.files.end()) return {};
   const auto known = the_console.stamps.find(path);
-  FileStamp stamp = known == the_console.stamps.end() ? fake::laid_out_stamp(path) : known->second;
+  FileStamp stamp = known == the_console.stamps.end() ? laid_out_stamp(path) : known->second;
   stamp.size = file->second.size();
   return stamp;
 }
 
-SystemTime clock_now() { return the_console.clock; }
+// The name of `path` in `folder` when it is an entry of it: every path of
+// `files` and of `kinds` is one of its folder.
+std::optional<std::string> entry_name(const std::string& folder, const std::string& path) {
+  if (!path.starts_with(folder) || path.size() == folder.size()) return std::nullopt;
+  std::string name = path.substr(folder.size());
+  if (name.find(folder.back()) != std::string::npos) return std::nullopt;
+  return name;
+}
+}  // namespace
+}  // namespace fake
+
+std::vector<FolderEntry> list_folder(const std::string& folder, const std::function<bool(std::string_view)>& wanted) {
+  std::vector<FolderEntry> entries;
+  auto consider = [&](const std::string& path) {
+    const std::optional<std::string> name = fake::entry_name(folder, path);
+    if (name && wanted(*name)) entries.push_back({*name, fake::stamp_of(path)});
+  };
+  for (const auto& [path, content] : the_console.files) consider(path);
+  for (const auto& [path, kind] : the_console.kinds) {
+    if (the_console.files.count(path) == 0) consider(path);
+  }
+  std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+  return entries;
+}
+
+bool same_name_ignoring_case(std::string_view a, std::string_view b) { return equal_ignoring_case(a, b); }
 
 }  // namespace korvante

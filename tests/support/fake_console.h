@@ -20,25 +20,28 @@ struct Console {
   std::string input;  // the bytes "typed", in order
   std::size_t input_at = 0;
   // The transcript: printed text as it stands, and "{clear}", "{move C,R}",
-  // "{run LINE}", "{folder PATH}" (the suite folder
+  // "{run LINE}", "{folder PATH}" (the suite's folder or its data folder
   // checked), "{error TEXT}" for the other operations.
   std::string transcript;
   std::vector<std::string> commands;  // every command line run
-  // Why a folder cannot be the suite's, by path; a folder not listed is usable.
+  // Why a folder cannot be the suite's or its data folder, by path (without
+  // its final separator); a folder not listed here is usable.
   std::map<std::string, std::string> folder_refusals;
   std::map<std::string, std::string> files;  // path -> content
   std::set<std::string> unreadable;          // paths that exist but do not open (FIFOs, folders)
   // What lies at a path when it is not one of `files`: a folder, a FIFO...
   // (a path of `files` is a readable file, or unreadable as listed above).
   std::map<std::string, PathKind> kinds;
-  // The system's clock: every command line run moves it on by ten seconds
-  // before its program runs.
+  // The time on the disk: every command line run moves it on by ten
+  // seconds before its program runs.
   SystemTime clock = 1'700'000'000'000'000'000;
-  // What stamp_of tells of a file of `files` (its size is always its
+  // What a listing tells of a file of `files` (its size is always its
   // content's): a file that a program run by run_command leaves new or
   // changed gets the time of that run, and a new file an identity of its
   // own; a file laid out by a test has one from its path and the time 0,
-  // unless the test sets its stamp here.
+  // unless the test sets its stamp here. A play of a program (on_command)
+  // that sets a stamp itself keeps it. A path of `kinds` is listed with no
+  // file's stamp.
   std::map<std::string, FileStamp> stamps;
   std::uint64_t next_index = 1;
   // How each program word's runs end; a word not listed runs to its end

@@ -16,7 +16,6 @@
 #include "console/command.h"
 #include "console/files.h"
 #include "console/posix/platform.h"
-#include "launcher/result_freshness.h"
 
 namespace korvante {
 
@@ -171,10 +170,12 @@ TEST_F(PosixServices, ProgramsFolderBeforePathAndNeverTheCurrentDirectory) {
 
 TEST_F(PosixServices, TheSuiteFolderIsAFolderOrWhyNot) {
   write(dir / "archivo", "x");
-  EXPECT_EQ(folder_refusal(dir.string()), std::nullopt);
-  EXPECT_EQ(folder_refusal((dir / "no-existe").string()), "no existe");
-  EXPECT_EQ(folder_refusal((dir / "archivo").string()), "no es una carpeta");
-  EXPECT_EQ(folder_refusal((dir / "archivo" / "x").string()), "una parte de la ruta no es una carpeta");
+  for (const FolderUse use : {FolderUse::look_up, FolderUse::list}) {
+    EXPECT_EQ(folder_refusal(dir.string(), use), std::nullopt);
+    EXPECT_EQ(folder_refusal((dir / "no-existe").string(), use), "no existe");
+    EXPECT_EQ(folder_refusal((dir / "archivo").string(), use), "no es una carpeta");
+    EXPECT_EQ(folder_refusal((dir / "archivo" / "x").string(), use), "una parte de la ruta no es una carpeta");
+  }
 }
 
 TEST_F(PosixServices, OnlyReadableRegularFilesOpen) {
@@ -213,23 +214,26 @@ std::optional<PathKind> unprivileged(const std::function<PathKind()>& examine) {
 }
 
 // A folder that may not be entered hides its programs: it is said for
-// what it is, not later as one missing program after another.
-TEST_F(PosixServices, ASuiteFolderThatMayNotBeEnteredIsRefused) {
+// what it is, not later as one missing program after another. The data
+// folder, whose results are judged by its listing, must be listed too.
+TEST_F(PosixServices, AFolderThatMayNotBeEnteredOrListedIsRefused) {
   fs::create_directories(dir / "cerrada");
   fs::create_directories(dir / "sin-lista");
   fs::permissions(dir, fs::perms::owner_all | fs::perms::others_exec);
   fs::permissions(dir / "cerrada", fs::perms::owner_all | fs::perms::others_read);
   fs::permissions(dir / "sin-lista", fs::perms::owner_all | fs::perms::others_exec);
   // 0: usable; 1: "permiso denegado"; 2: anything else.
-  const auto refusal_of = [](const fs::path& folder) {
-    return [folder] {
-      const std::optional<std::string> why = folder_refusal(folder.string());
+  const auto refusal_of = [](const fs::path& folder, FolderUse use = FolderUse::look_up) {
+    return [folder, use] {
+      const std::optional<std::string> why = folder_refusal(folder.string(), use);
       return !why ? 0 : *why == "permiso denegado" ? 1 : 2;
     };
   };
   EXPECT_EQ(unprivileged_result(refusal_of(dir / "cerrada")), 1);
   EXPECT_EQ(unprivileged_result(refusal_of(dir / "sin-lista")), 0) << "programs are found by name, unlisted";
   EXPECT_EQ(unprivileged_result(refusal_of(dir)), 0);
+  EXPECT_EQ(unprivileged_result(refusal_of(dir / "cerrada", FolderUse::list)), 1);
+  EXPECT_EQ(unprivileged_result(refusal_of(dir / "sin-lista", FolderUse::list)), 1);
 }
 
 TEST_F(PosixServices, WhatLiesAtAPath) {
@@ -275,61 +279,80 @@ void set_modified(const fs::path& path, time_t seconds, long nanoseconds) {
   ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
 }
 
-TEST_F(PosixServices, AFilesStampIsItsIdentitySizeAndTimeToTheNanosecond) {
+// The listed stamp of the entry `name` of `folder`, or nothing when it is not listed.
+std::optional<FileStamp> listed(const fs::path& folder, const std::string& name) {
+  for (const FolderEntry& entry : list_folder(folder.string() + "/", [](std::string_view) { return true; })) {
+    if (entry.name == name) return entry.stamp;
+  }
+  return std::nullopt;
+}
+
+TEST_F(PosixServices, AListedFilesStampIsItsIdentitySizeAndTimeToTheNanosecond) {
   const fs::path file = dir / "R.rsa";
   write(file, "abc");
   set_modified(file, 1'600'000'000, 123'456'789);
   struct stat status {};
   ASSERT_EQ(stat(file.c_str(), &status), 0);
-  const FileStamp stamp = stamp_of(file.string());
-  EXPECT_EQ(stamp, (FileStamp{true, static_cast<std::uint64_t>(status.st_dev),
-                              static_cast<std::uint64_t>(status.st_ino), 3, 1'600'000'000'123'456'789}));
-  EXPECT_EQ(stamp_of(file.string()), stamp) << "unchanged, the same";
+  const std::optional<FileStamp> stamp = listed(dir, "R.rsa");
+  ASSERT_TRUE(stamp);
+  EXPECT_EQ(*stamp, (FileStamp{true, static_cast<std::uint64_t>(status.st_dev),
+                               static_cast<std::uint64_t>(status.st_ino), 3, 1'600'000'000'123'456'789}));
+  EXPECT_EQ(listed(dir, "R.rsa"), stamp) << "unchanged, the same";
 
   // The same bytes written again, a nanosecond later.
   write(file, "abc");
   set_modified(file, 1'600'000'000, 123'456'790);
-  EXPECT_NE(stamp_of(file.string()), stamp);
+  EXPECT_NE(listed(dir, "R.rsa"), stamp);
   // Another file of the same size and time put in its place.
   write(dir / "otro", "xyz");
   set_modified(dir / "otro", 1'600'000'000, 123'456'789);
   fs::rename(dir / "otro", file);
-  EXPECT_NE(stamp_of(file.string()).index, stamp.index);
+  EXPECT_NE(listed(dir, "R.rsa")->index, stamp->index);
 
   // Through a link, the file it leads to.
   fs::create_symlink(file, dir / "enlace");
-  EXPECT_EQ(stamp_of((dir / "enlace").string()), stamp_of(file.string()));
+  EXPECT_EQ(listed(dir, "enlace"), listed(dir, "R.rsa"));
 }
 
-TEST_F(PosixServices, OnlyARegularFileHasAStamp) {
+// Every entry is listed, whatever lies there; only a regular file has a
+// stamp, and one the user may not read has it all the same.
+TEST_F(PosixServices, OnlyARegularFileIsListedWithAStamp) {
   ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0644), 0);
   fs::create_directories(dir / "carpeta");
   fs::create_symlink(dir / "no-existe", dir / "roto");
-  for (const fs::path& path : {dir / "no-existe", dir / "fifo", dir / "carpeta", dir / "roto", fs::path("/dev/null")}) {
-    EXPECT_FALSE(stamp_of(path.string()).file) << path;
+  fs::create_symlink("/dev/null", dir / "dispositivo");
+  for (const std::string name : {"fifo", "carpeta", "roto", "dispositivo"}) {
+    const std::optional<FileStamp> stamp = listed(dir, name);
+    ASSERT_TRUE(stamp) << name;
+    EXPECT_FALSE(stamp->file) << name;
   }
-  // A file the user may not read was written all the same.
   write(dir / "secreto", "x");
   fs::permissions(dir / "secreto", fs::perms::owner_write);
-  fs::permissions(dir, fs::perms::owner_all | fs::perms::others_exec);
-  const auto stamped = [&] {
-    return stamp_of((dir / "secreto").string()).file ? PathKind::readable_file : PathKind::nothing;
-  };
-  EXPECT_EQ(unprivileged(stamped), PathKind::readable_file);
+  fs::permissions(dir, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  const auto stamped = [&] { return listed(dir, "secreto").value_or(FileStamp{}).file ? 1 : 0; };
+  EXPECT_EQ(unprivileged_result(stamped), 1);
 }
 
-// A file written after the clock was read is not older than that time,
-// less the margin the launcher allows: file times come from a coarser
-// clock than clock_now's.
-TEST_F(PosixServices, TheClockAndTheFileTimesAgree) {
-  const SystemTime before = clock_now();
-  const auto system =
-      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-  EXPECT_LT(std::abs(system - before), 1'000'000'000);
-  write(dir / "nuevo", "x");
-  const SystemTime modified = stamp_of((dir / "nuevo").string()).modified;
-  EXPECT_GE(modified, before - time_margin);
-  EXPECT_LE(modified, clock_now());
+// One listing: the entries the caller wants, in byte order of their
+// names, in whatever case they lie; nothing of a folder that cannot be
+// listed.
+TEST_F(PosixServices, AFolderIsListedInByteOrderKeepingWhatIsWanted) {
+  for (const std::string name : {"p1.rsa", "P1.RSA", "P1.rsa", "P2.rsa", "p1.rsa.bak", "EST.rse"})
+    write(dir / name, "x");
+  const auto names = [](const std::vector<FolderEntry>& entries) {
+    std::vector<std::string> names;
+    for (const FolderEntry& entry : entries) names.push_back(entry.name);
+    return names;
+  };
+  const std::string folder = dir.string() + "/";
+  EXPECT_EQ(names(list_folder(folder, [](std::string_view name) { return same_name_ignoring_case(name, "P1.rsa"); })),
+            (std::vector<std::string>{"P1.RSA", "P1.rsa", "p1.rsa"}));
+  EXPECT_EQ(names(list_folder(folder, [](std::string_view) { return false; })), std::vector<std::string>{});
+  EXPECT_EQ(names(list_folder(folder + "falta/", [](std::string_view) { return true; })), std::vector<std::string>{});
+  // Only a-z and A-Z have another case.
+  EXPECT_TRUE(same_name_ignoring_case("Año.rsa", "AñO.RSA"));
+  EXPECT_FALSE(same_name_ignoring_case("año.rsa", "AÑO.RSA"));
+  EXPECT_FALSE(same_name_ignoring_case("P1.rsa", "P1.rsa "));
 }
 
 TEST_F(PosixServices, FirstLineOfAFile) {
@@ -375,18 +398,6 @@ TEST_F(PosixServices, FirstLineReadingIsBoundedOnAHugeFile) {
     EXPECT_LT(lseek(file->handle, 0, SEEK_CUR), 4096) << "read no more than the line needs";
     close_file(*file);
   }
-}
-
-TEST_F(PosixServices, InformationFileFoundWithoutRegardToCase) {
-  const std::string data = dir.string() + "/";
-  EXPECT_EQ(find_ignoring_case(data, "AEINFO.TMP"), data + "AEINFO.TMP") << "none there";
-  write(dir / "aeinfo.tmp", "x");
-  EXPECT_EQ(find_ignoring_case(data, "AEINFO.TMP"), data + "aeinfo.tmp");
-  write(dir / "AeInfo.tmp", "x");
-  EXPECT_EQ(find_ignoring_case(data, "AEINFO.TMP"), data + "AeInfo.tmp") << "first in byte order";
-  write(dir / "AEINFO.TMP", "x");
-  EXPECT_EQ(find_ignoring_case(data, "AEINFO.TMP"), data + "AEINFO.TMP") << "the exact name first";
-  EXPECT_EQ(find_ignoring_case(data + "missing/", "AEINFO.TMP"), data + "missing/AEINFO.TMP");
 }
 
 }  // namespace

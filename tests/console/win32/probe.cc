@@ -1,10 +1,11 @@
 // A program for the tests of the Win32 services to start: it ends as it is
 // told, crashes, takes or sends the interrupt keys, says a line and writes
 // nothing, leaves an information file of the bytes it is given (or renames
-// the study in it), uses the console services with whatever standard
-// streams it was given, grows the console as a maximized window does, or
-// acts as one of the suite's older programs, which know only the ANSI code
-// page; or writes through a handle it may have inherited.
+// the study in it), writes its files in upper case, uses the console
+// services with whatever standard streams it was given, grows the console
+// as a maximized window does, or acts as one of the suite's older
+// programs, which know only the ANSI code page; or writes through a handle
+// it may have inherited.
 // Its mode is its first argument, or, started by the launcher (whose first
 // argument is the launch tag), the value of KORVANTE_PROBE.
 #include <windows.h>
@@ -26,6 +27,7 @@
 #include "stand_in/outputs.h"
 #include "stand_in/program_word.h"
 #include "stand_in/trace.h"
+#include "text/text.h"
 
 namespace {
 
@@ -216,6 +218,30 @@ int rename_study(const std::string& argument) {
   return 0;
 }
 
+// One of the suite's older programs, which names its files in upper case:
+// as AEDAT it leaves `argument` as the study name in AEINFO.TMP; as
+// another program, the files the stand-in would write, each name in upper
+// case (P1.RSA for P1.rsa). On Windows a file already there in another
+// case is the one written, and keeps its name.
+int write_in_upper_case(const std::string& argument) {
+  std::vector<std::string> words = platform::command_line_words();
+  if (words.size() < 4) return 3;
+  words[0] = windows_program_word(words[0]);
+  const auto in_upper_case = [](const std::string& path) {
+    const std::size_t name = path.find_last_of('\\') + 1;
+    std::string upper = path;
+    upper_case_in_place(upper);
+    return path.substr(0, name) + upper.substr(name);
+  };
+  if (words[0] == "AEDAT") return write_file(in_upper_case(words[2] + words[3]), argument + "\r\n") ? 0 : 3;
+  const stand_in::Program* program = stand_in::program_of(words[0]);
+  if (program == nullptr) return 3;
+  for (const std::string& path : stand_in::output_paths(*program, words)) {
+    if (!write_file(in_upper_case(path), "MAYUSCULAS\r\n")) return 3;
+  }
+  return 0;
+}
+
 // Leaves the console's input with no line editing, no echo, no Ctrl-C.
 int leave_console_raw(const std::string&) {
   SetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), 0);
@@ -274,6 +300,7 @@ constexpr Mode modes[] = {
     {"says", say},
     {"leaves-info", leave_information_file},
     {"renames-study", rename_study},
+    {"writes-in-upper-case", write_in_upper_case},
     {"grows-screen", grow_screen},
     {"runs-titled", run_titled},
     {"leaves-console-raw", leave_console_raw},

@@ -16,8 +16,8 @@
 #include "console/win32/ansi_text.h"
 #include "console/win32/platform.h"
 #include "launcher/name_rules.h"
-#include "launcher/result_freshness.h"
 #include "tests/support/trace_reader.h"
+#include "text/text.h"
 
 namespace korvante {
 
@@ -183,10 +183,12 @@ TEST_F(Win32Services, ProgramsFolderThenPathAndNeverTheCurrentOrTheLaunchersFold
 
 TEST_F(Win32Services, TheSuiteFolderIsAFolderOrWhyNot) {
   std::ofstream(dir / "archivo") << "x";
-  EXPECT_EQ(folder_refusal(path_of(dir)), std::nullopt);
-  EXPECT_EQ(folder_refusal(path_of(dir / "no-existe")), "no existe");
-  EXPECT_EQ(folder_refusal(path_of(dir / "no" / "existe")), "no existe");
-  EXPECT_EQ(folder_refusal(path_of(dir / "archivo")), "no es una carpeta");
+  for (const FolderUse use : {FolderUse::look_up, FolderUse::list}) {
+    EXPECT_EQ(folder_refusal(path_of(dir), use), std::nullopt);
+    EXPECT_EQ(folder_refusal(path_of(dir / "no-existe"), use), "no existe");
+    EXPECT_EQ(folder_refusal(path_of(dir / "no" / "existe"), use), "no existe");
+    EXPECT_EQ(folder_refusal(path_of(dir / "archivo"), use), "no es una carpeta");
+  }
 }
 
 TEST_F(Win32Services, WhatLiesAtAPath) {
@@ -237,46 +239,65 @@ void set_last_write(const fs::path& path, std::uint64_t ticks) {
   CloseHandle(file);
 }
 
-TEST_F(Win32Services, AFilesStampIsItsIdentitySizeAndLastWrite) {
+// The listed stamp of the entry `name` of `folder`, or nothing when it is not listed.
+std::optional<FileStamp> listed(const fs::path& folder, const std::string& name) {
+  for (const FolderEntry& entry : list_folder(narrow(folder.wstring()) + "\\", [](std::string_view) { return true; })) {
+    if (entry.name == name) return entry.stamp;
+  }
+  return std::nullopt;
+}
+
+// What the file itself tells of its identity, size and last write.
+FileStamp stamp_from_the_file(const fs::path& path) {
+  const HANDLE file = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool known = file != INVALID_HANDLE_VALUE && GetFileInformationByHandle(file, &info) != 0;
+  if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+  if (!known) return {};
+  const auto joined = [](DWORD high, DWORD low) { return (static_cast<std::uint64_t>(high) << 32) | low; };
+  return {true, info.dwVolumeSerialNumber, joined(info.nFileIndexHigh, info.nFileIndexLow),
+          joined(info.nFileSizeHigh, info.nFileSizeLow),
+          static_cast<SystemTime>(joined(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime) -
+                                  116'444'736'000'000'000) *
+              100};
+}
+
+// A folder's listing gives each file's identity, size and last write as
+// the file itself does, without opening it.
+TEST_F(Win32Services, AListedFilesStampIsItsIdentitySizeAndLastWrite) {
   const fs::path file = dir / "R.rsa";
   std::ofstream(file, std::ios::binary) << "abc";
   // 2020-09-13 12:26:40.1234567 UTC.
   set_last_write(file, 132'444'736'001'234'567);
-  const FileStamp stamp = stamp_of(path_of(file));
-  EXPECT_TRUE(stamp.file);
-  EXPECT_EQ(stamp.size, 3u);
-  EXPECT_EQ(stamp.modified, 1'600'000'000'123'456'700);
-  EXPECT_EQ(stamp_of(path_of(file)), stamp) << "unchanged, the same";
-  EXPECT_EQ(stamp_of(path_of(dir / "r.RSA")), stamp) << "the name in another case is the same file";
+  const std::optional<FileStamp> stamp = listed(dir, "R.rsa");
+  ASSERT_TRUE(stamp);
+  EXPECT_TRUE(stamp->file);
+  EXPECT_EQ(stamp->size, 3u);
+  EXPECT_EQ(stamp->modified, 1'600'000'000'123'456'700);
+  EXPECT_EQ(*stamp, stamp_from_the_file(file));
+  EXPECT_EQ(listed(dir, "R.rsa"), stamp) << "unchanged, the same";
 
   std::ofstream(file, std::ios::binary) << "abc";
   set_last_write(file, 132'444'736'001'234'568);
-  EXPECT_NE(stamp_of(path_of(file)), stamp) << "the same bytes, written again";
+  EXPECT_NE(listed(dir, "R.rsa"), stamp) << "the same bytes, written again";
   std::ofstream(dir / "otro", std::ios::binary) << "xyz";
   set_last_write(dir / "otro", 132'444'736'001'234'567);
   fs::remove(file);
   fs::rename(dir / "otro", file);
-  EXPECT_NE(stamp_of(path_of(file)).index, stamp.index) << "another file put in its place";
+  EXPECT_NE(listed(dir, "R.rsa")->index, stamp->index) << "another file put in its place";
+  EXPECT_EQ(listed(dir, "R.rsa"), stamp_from_the_file(file));
 
   // Held open by another, sharing nothing: its stamp all the same.
   const HANDLE held = CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
-  EXPECT_TRUE(stamp_of(path_of(file)).file);
+  EXPECT_TRUE(listed(dir, "R.rsa").value_or(FileStamp{}).file);
   CloseHandle(held);
 
+  // A folder is listed, with no file's stamp.
   fs::create_directories(dir / "carpeta");
-  const std::string d = path_of(dir) + "\\";
-  for (const std::string& path : {d + "no.rsa", d + "carpeta", d + "NUL", d + "CON.rsa", std::string("\\\\.\\NUL")}) {
-    EXPECT_FALSE(stamp_of(path).file) << path;
-  }
-}
-
-TEST_F(Win32Services, TheClockAndTheFileTimesAgree) {
-  const SystemTime before = clock_now();
-  std::ofstream(dir / "nuevo") << "x";
-  const SystemTime modified = stamp_of(path_of(dir / "nuevo")).modified;
-  EXPECT_GE(modified, before - time_margin);
-  EXPECT_LE(modified, clock_now());
+  ASSERT_TRUE(listed(dir, "carpeta"));
+  EXPECT_FALSE(listed(dir, "carpeta")->file);
 }
 
 TEST_F(Win32Services, FirstLineOfAFile) {
@@ -348,16 +369,33 @@ TEST_F(Win32Services, TheAnsiCodePageReadsTextAndJudgesNames) {
   }
 }
 
-TEST_F(Win32Services, NamesAsTheyLieOnTheDisk) {
+// One listing: the entries the caller wants, in byte order of their
+// names, as they lie on the disk; nothing of a folder that is not there.
+TEST_F(Win32Services, AFolderIsListedKeepingWhatIsWantedAsItLies) {
+  for (const std::string name : {"aeinfo.TMP", "EST.rse", "OTRO.RSE", "est.rse.bak"}) {
+    std::ofstream(dir / name) << "x";
+  }
   const std::string d = path_of(dir) + "\\";
-  EXPECT_EQ(find_ignoring_case(d, "AEINFO.TMP"), d + "AEINFO.TMP") << "none there";
-  std::ofstream(dir / "aeinfo.tmp") << "x";
-  EXPECT_EQ(find_ignoring_case(d, "AEINFO.TMP"), d + "aeinfo.tmp");
-  EXPECT_EQ(find_ignoring_case(d, "aeinfo.tmp"), d + "aeinfo.tmp");
-  // Windows folds the case of accented letters too (Ñ and ñ); Wine, on a
-  // Unix disk, only that of A-Z, so no such name is asked here.
-  EXPECT_EQ(find_ignoring_case(d, "*.tmp"), d + "*.tmp") << "a name, never a pattern";
-  EXPECT_EQ(find_ignoring_case(d + "falta\\", "AEINFO.TMP"), d + "falta\\AEINFO.TMP");
+  const auto names = [](const std::vector<FolderEntry>& entries) {
+    std::vector<std::string> names;
+    for (const FolderEntry& entry : entries) names.push_back(entry.name);
+    return names;
+  };
+  EXPECT_EQ(names(list_folder(d, [](std::string_view name) { return ends_with_ignoring_case(name, ".rse"); })),
+            (std::vector<std::string>{"EST.rse", "OTRO.RSE"}));
+  EXPECT_EQ(names(list_folder(d, [](std::string_view name) { return same_name_ignoring_case(name, "AEINFO.TMP"); })),
+            std::vector<std::string>{"aeinfo.TMP"});
+  EXPECT_EQ(names(list_folder(d + "falta\\", [](std::string_view) { return true; })), std::vector<std::string>{});
+  // A folder of many entries takes more than one call to list.
+  fs::create_directories(dir / "muchos");
+  for (int i = 0; i < 1000; ++i) std::ofstream(dir / "muchos" / ("archivo-largo-" + std::to_string(i) + ".rse")) << "";
+  EXPECT_EQ(list_folder(d + "muchos\\", [](std::string_view) { return true; }).size(), 1000u);
+  // Windows' own case rule: accented letters have another case too, and a
+  // name is never a pattern.
+  EXPECT_TRUE(same_name_ignoring_case("Ñandú.rsa", "ñANDÚ.RSA"));
+  EXPECT_TRUE(same_name_ignoring_case("AEINFO.TMP", "aeinfo.tmp"));
+  EXPECT_FALSE(same_name_ignoring_case("aeinfo.tmp", "*.tmp"));
+  EXPECT_FALSE(same_name_ignoring_case("aeinfo.tmp", "aeinfo.tmp "));
 }
 
 // Runs probe.exe in `mode` with its standard streams on files of the test
