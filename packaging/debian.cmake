@@ -11,17 +11,12 @@ if(NOT changelog_head MATCHES "^korvante \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "packaging/changelog does not begin with an entry for ${PROJECT_VERSION}")
 endif()
 
-# Compressed as Debian wants them: gzip -9n keeps no name or time stamp, so
-# the same changelog always gives the same bytes.
-set(changelog_gz ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz)
-add_custom_command(OUTPUT ${changelog_gz}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/packaging
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/changelog ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog
-  COMMAND gzip -9nf ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog
-  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/changelog
-  VERBATIM)
-add_custom_target(changelog ALL DEPENDS ${changelog_gz})
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${changelog_gz} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# Compressed as Debian wants it (korvante_gzip), from a copy in the build tree.
+set(changelog ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog ${changelog} COPYONLY)
+korvante_gzip(${changelog})
+add_custom_target(changelog ALL DEPENDS ${changelog}.gz)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${changelog}.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME korvante)

@@ -1,12 +1,14 @@
 // The real launcher on a pseudo-terminal, over a stand-in suite of its own
 // in a temporary folder, with the stand-ins' trace at hand.
 //
-// Built with KORVANTE_E2E_WINDOWS, the launcher is korvante.exe under Wine
-// on the same pseudo-terminal: the suite is a folder of copies named
-// WORD.EXE, in a Unix folder that Wine's drive Z: shows, and the launcher
-// is given it as a path rooted on its current drive (\tmp\kv-XXXXXX\K for
-// /tmp/kv-XXXXXX/K), so that every path on the screen is as long as on
-// Linux and the same golden screens hold once "\" is read as "/".
+// The build says which launcher runs (tests/e2e/harness.cmake). When it is
+// korvante.exe (KORVANTE_E2E_ON_WINDOWS), it runs under Wine, started by
+// the words of KORVANTE_E2E_RUNNER, on the same pseudo-terminal: the suite
+// is a folder of copies named WORD.EXE, in a Unix folder that Wine's drive
+// Z: shows, and the launcher is given it as a path rooted on its current
+// drive (\tmp\kv-XXXXXX\K for /tmp/kv-XXXXXX/K), so that every path on
+// the screen is as long as on Linux and the same golden screens hold once
+// "\" is read as "/".
 #pragma once
 
 #include <sys/stat.h>
@@ -36,11 +38,10 @@ inline const std::string tag(launch_tag);
 inline const std::string pause_text = "Para continuar apoye <Enter> ... ";
 inline const std::string menu_prompt = "    Módulo : ";
 
-#ifdef KORVANTE_E2E_WINDOWS
-inline constexpr bool on_windows = true;
-#else
-inline constexpr bool on_windows = false;
-#endif
+inline constexpr bool on_windows = KORVANTE_E2E_ON_WINDOWS;
+// The words that start the launcher before its own path: none for this
+// system's own, Wine's for korvante.exe.
+inline const std::vector<std::string> launcher_runner{KORVANTE_E2E_RUNNER};
 inline constexpr char separator = on_windows ? '\\' : '/';
 
 // `path` as the launcher names it: on Windows rooted on the current drive.
@@ -109,10 +110,11 @@ class LauncherTest : public ::testing::Test {
                 std::string("--log-file=") + std::getenv("KORVANTE_E2E_VALGRIND") + "/%p.log",
                 KORVANTE_BIN};
     }
-#ifdef KORVANTE_E2E_WINDOWS
-    o.argv = {KORVANTE_WINE_RUN, KORVANTE_WINE_PREFIX, KORVANTE_BIN};
-    o.cwd = base.string();
-#endif
+    if (on_windows) {
+      o.argv = launcher_runner;
+      o.argv.push_back(KORVANTE_BIN);
+      o.cwd = base.string();
+    }
     o.env = ::e2e::basic_env();
     o.env.push_back("KORVANTE_HOME=" + path_of(root));
     o.env.push_back("KORVANTE_TRACE=" + path_of(base / "trace"));
