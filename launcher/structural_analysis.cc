@@ -13,6 +13,7 @@
 #include "launcher/sequence.h"
 #include "stand_in/program_words.h"
 #include "text/text.h"
+#include "text/utf8.h"
 
 namespace korvante {
 

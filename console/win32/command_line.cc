@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "text/text.h"
+#include "text/utf8.h"
 
 namespace korvante {
 
