@@ -5,12 +5,7 @@
 namespace korvante {
 
 namespace {
-
 constexpr char32_t replacement = 0xFFFD;
-
-bool is_high_surrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool is_low_surrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
 }  // namespace
 
 std::u16string utf16_from_utf8(std::string_view text) {
