@@ -1,5 +1,7 @@
 #include "console/posix/program_lookup.h"
 
+#include "text/words.h"
+
 namespace korvante {
 
 namespace {
@@ -20,6 +22,14 @@ bool try_candidate(const std::string& candidate, const std::function<Candidate(c
   }
   return false;
 }
+
+// `word` in `folder`, a "/" between them.
+std::string path_in(std::string_view folder, std::string_view word) {
+  std::string path(folder);
+  if (path.back() != '/') path += '/';
+  path += word;
+  return path;
+}
 }  // namespace
 
 ProgramLookup find_program(std::string_view word, std::string_view programs_folder,
@@ -31,23 +41,9 @@ ProgramLookup find_program(std::string_view word, std::string_view programs_fold
     try_candidate(std::string(word), examine, lookup);
     return lookup;
   }
-  if (!programs_folder.empty()) {
-    std::string candidate(programs_folder);
-    if (candidate.back() != '/') candidate += '/';
-    candidate += word;
-    if (try_candidate(candidate, examine, lookup)) return lookup;
-  }
-  const std::string_view path = search_path.value_or(default_search_path);
-  std::size_t at = 0;
-  for (;;) {
-    std::size_t end = path.find(':', at);
-    if (end == std::string_view::npos) end = path.size();
-    std::string candidate(end > at ? path.substr(at, end - at) : std::string_view("."));
-    if (candidate.back() != '/') candidate += '/';
-    candidate += word;
-    if (try_candidate(candidate, examine, lookup)) return lookup;
-    if (end == path.size()) break;
-    at = end + 1;
+  if (!programs_folder.empty() && try_candidate(path_in(programs_folder, word), examine, lookup)) return lookup;
+  for (const std::string_view folder : split_list(search_path.value_or(default_search_path), ':')) {
+    if (try_candidate(path_in(folder.empty() ? "." : folder, word), examine, lookup)) return lookup;
   }
   return lookup;
 }

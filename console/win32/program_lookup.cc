@@ -4,6 +4,7 @@
 #include <array>
 
 #include "text/text.h"
+#include "text/words.h"
 
 namespace korvante {
 
@@ -32,13 +33,10 @@ std::string joined(std::string_view folder, std::string_view name) {
 std::vector<std::string> search_folders(const WindowsSearchPlaces& places) {
   std::vector<std::string> folders;
   if (!places.programs_folder.empty()) folders.emplace_back(places.programs_folder);
-  const std::string_view path = places.path.value_or("");
-  for (std::size_t at = 0; at <= path.size();) {
-    const std::size_t end = std::min(path.find(';', at), path.size());
-    std::string entry(path.substr(at, end - at));
-    std::erase(entry, '"');
-    if (!entry.empty()) folders.push_back(std::move(entry));
-    at = end + 1;
+  for (const std::string_view listed : split_list(places.path.value_or(""), ';')) {
+    std::string folder(listed);
+    std::erase(folder, '"');
+    if (!folder.empty()) folders.push_back(std::move(folder));
   }
   return folders;
 }
@@ -47,16 +45,12 @@ std::vector<std::string> search_folders(const WindowsSearchPlaces& places) {
 
 std::vector<std::string> program_extensions(std::optional<std::string_view> path_extensions) {
   std::vector<std::string> extensions;
-  const std::string_view list = path_extensions.value_or("");
-  for (std::size_t at = 0; at <= list.size();) {
-    const std::size_t end = std::min(list.find(';', at), list.size());
-    const std::string_view entry = list.substr(at, end - at);
+  for (const std::string_view entry : split_list(path_extensions.value_or(""), ';')) {
     const auto same = [&](std::string_view other) { return equal_ignoring_case(entry, other); };
     if (std::any_of(startable_extensions.begin(), startable_extensions.end(), same) &&
         std::none_of(extensions.begin(), extensions.end(), same)) {
       extensions.emplace_back(entry);
     }
-    at = end + 1;
   }
   if (extensions.empty()) extensions.assign(startable_extensions.begin(), startable_extensions.end());
   return extensions;
