@@ -26,12 +26,6 @@ void usage(int fd) {
   write_all(fd, text.data(), text.size());
 }
 
-std::string current_directory() {
-  std::error_code error;
-  const std::filesystem::path path = std::filesystem::current_path(error);
-  return error ? std::string("/") : path.string();
-}
-
 // Links to this very file, wherever it was installed or built.
 int lay_out(std::string_view root) {
   std::error_code error;
@@ -40,7 +34,7 @@ int lay_out(std::string_view root) {
     say("korvante-suite: no sé dónde estoy: " + error.message() + "\n");
     return 1;
   }
-  const SuiteLayout layout = lay_out_suite(root, current_directory(), self);
+  const SuiteLayout layout = lay_out_suite(root, platform::current_directory(), self);
   if (!layout.refusals.empty()) {
     for (const std::string& line : layout.refusals) {
       const std::string text = "korvante-suite: " + line + "\n";

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 
+#include "console/posix/platform.h"
 #include "console/posix/system_error_text.h"
 #include "text/line_reader.h"
 #include "text/text.h"
@@ -112,5 +114,12 @@ std::vector<FolderEntry> list_folder(const std::string& folder, const std::funct
 }
 
 bool same_name_ignoring_case(std::string_view a, std::string_view b) { return equal_ignoring_case(a, b); }
+
+std::optional<std::string> platform::current_directory() {
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::current_path(error);
+  if (error) return std::nullopt;
+  return path.string();
+}
 
 }  // namespace korvante

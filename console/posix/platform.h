@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace korvante::platform {
@@ -9,6 +10,11 @@ namespace korvante::platform {
 void start_screen();
 void start_output();
 void start_commands(const std::string& programs_folder);
+
+// The current directory; nothing when it cannot be had (its folder was
+// removed, or is out of reach): a relative folder is then not known, and
+// taking it from "/" instead would name another one.
+std::optional<std::string> current_directory();
 
 // write(2) of all of `data`, retried on EINTR and short writes; false when
 // the descriptor refuses it.
