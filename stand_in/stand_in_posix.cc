@@ -1,5 +1,6 @@
 // The stand-in on POSIX: its words from argv, its files and its trace by
-// open(2), and under its own name the tool that lays out a suite of links.
+// open(2), and under its own name the tool that lays out a suite of links
+// (stand_in/layout_posix.h).
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -7,7 +8,7 @@
 #include <filesystem>
 
 #include "console/posix/platform.h"
-#include "stand_in/layout.h"
+#include "stand_in/layout_posix.h"
 #include "stand_in/program_word.h"
 #include "stand_in/stand_in.h"
 
@@ -26,10 +27,18 @@ void usage(int fd) {
   write_all(fd, text.data(), text.size());
 }
 
-// Links to this very file, wherever it was installed or built.
+// This very program's file, wherever it was installed or built, as Linux
+// tells it in /proc/self/exe: the one thing here that is Linux's and not
+// every POSIX system's (argv[0] need not name the file, and POSIX has no
+// call that does).
+std::filesystem::path this_program(std::error_code& error) {
+  return std::filesystem::read_symlink("/proc/self/exe", error);
+}
+
+// Links every word to this very program.
 int lay_out(std::string_view root) {
   std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  const std::filesystem::path self = this_program(error);
   if (error) {
     say("korvante-suite: no sé dónde estoy: " + error.message() + "\n");
     return 1;

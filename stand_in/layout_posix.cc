@@ -1,4 +1,4 @@
-#include "stand_in/layout.h"
+#include "stand_in/layout_posix.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,6 +1,7 @@
 // A stand-in suite laid out in a folder of the user's choice, so that an
 // installed launcher can be tried as the build's demo suite tries the built
-// one.
+// one. POSIX only: it links every word to the stand-in, where a Windows
+// suite holds copies, which its build lays out.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,5 @@
 // Laying out a stand-in suite on the real file system.
-#include "stand_in/layout.h"
+#include "stand_in/layout_posix.h"
 
 #include <unistd.h>
 
