@@ -13,8 +13,8 @@
 #include "launcher/command_line.h"
 #include "launcher/failure_text.h"
 #include "launcher/name_rules.h"
+#include "launcher/program_words.h"
 #include "launcher/sequence.h"
-#include "stand_in/program_words.h"
 
 namespace korvante {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "stand_in/program_words.h"
+#include "launcher/program_words.h"
 
 namespace korvante {
 

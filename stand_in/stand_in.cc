@@ -7,8 +7,8 @@
 
 #include "console/input.h"
 #include "launcher/launch_tag.h"
+#include "launcher/program_words.h"
 #include "stand_in/outputs.h"
-#include "stand_in/program_words.h"
 #include "stand_in/trace.h"
 
 namespace korvante::stand_in {

@@ -4,8 +4,8 @@
 
 #include "launcher/folders.h"
 #include "launcher/launch_tag.h"
+#include "launcher/program_words.h"
 #include "launcher/suite.h"
-#include "stand_in/program_words.h"
 #include "tests/support/code_page_1252.h"
 #include "text/words.h"
 
