@@ -49,7 +49,7 @@ void restore_terminal() {
   }
 }
 
-Candidate examine(const std::string& path) {
+Candidate candidate_at(const std::string& path) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0) return Candidate::nothing;
   if (S_ISDIR(status.st_mode)) return Candidate::folder;
@@ -143,8 +143,9 @@ CommandResult run_command(std::string_view command_line) {
   if (words.empty()) return {};
 
   const char* search_path = std::getenv("PATH");
-  const ProgramLookup lookup = find_program(
-      words[0], programs_folder, search_path ? std::optional<std::string_view>(search_path) : std::nullopt, examine);
+  const ProgramLookup lookup =
+      find_program(words[0], programs_folder, search_path ? std::optional<std::string_view>(search_path) : std::nullopt,
+                   candidate_at);
   if (!lookup.path) return not_started(lookup);
   // A word reaches the program as a C string: a NUL in it would cut it
   // into another word.

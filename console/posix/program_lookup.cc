@@ -9,9 +9,8 @@ namespace {
 constexpr std::string_view default_search_path = "/usr/local/bin:/usr/bin:/bin";
 
 // True when `candidate` is the program; otherwise notes the first near miss.
-bool try_candidate(const std::string& candidate, const std::function<Candidate(const std::string&)>& examine,
-                   ProgramLookup& lookup) {
-  const Candidate found = examine(candidate);
+bool try_candidate(const std::string& candidate, const CandidateAt& candidate_at, ProgramLookup& lookup) {
+  const Candidate found = candidate_at(candidate);
   if (found == Candidate::program) {
     lookup.path = candidate;
     return true;
@@ -33,17 +32,16 @@ std::string path_in(std::string_view folder, std::string_view word) {
 }  // namespace
 
 ProgramLookup find_program(std::string_view word, std::string_view programs_folder,
-                           std::optional<std::string_view> search_path,
-                           const std::function<Candidate(const std::string&)>& examine) {
+                           std::optional<std::string_view> search_path, const CandidateAt& candidate_at) {
   ProgramLookup lookup;
   if (word.empty()) return lookup;
   if (word.find('/') != std::string_view::npos) {
-    try_candidate(std::string(word), examine, lookup);
+    try_candidate(std::string(word), candidate_at, lookup);
     return lookup;
   }
-  if (!programs_folder.empty() && try_candidate(path_in(programs_folder, word), examine, lookup)) return lookup;
+  if (!programs_folder.empty() && try_candidate(path_in(programs_folder, word), candidate_at, lookup)) return lookup;
   for (const std::string_view folder : split_list(search_path.value_or(default_search_path), ':')) {
-    if (try_candidate(path_in(folder.empty() ? "." : folder, word), examine, lookup)) return lookup;
+    if (try_candidate(path_in(folder.empty() ? "." : folder, word), candidate_at, lookup)) return lookup;
   }
   return lookup;
 }

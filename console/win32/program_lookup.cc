@@ -22,7 +22,8 @@ bool is_batch_file(std::string_view path) {
   return ends_with_ignoring_case(path, ".BAT") || ends_with_ignoring_case(path, ".CMD");
 }
 
-std::string joined(std::string_view folder, std::string_view name) {
+// `name` in `folder`, a "\" between them unless the folder ends in one.
+std::string path_in(std::string_view folder, std::string_view name) {
   std::string path(folder);
   if (path.back() != '\\' && path.back() != '/') path += '\\';
   path += name;
@@ -56,37 +57,46 @@ std::vector<std::string> program_extensions(std::optional<std::string_view> path
   return extensions;
 }
 
+namespace {
+
+// The files tried for `name`: itself when it ends in one of the four
+// extensions, else `name` with each of `extensions` in turn.
+std::vector<std::string> files_for(const std::string& name, const std::vector<std::string>& extensions) {
+  if (ends_in_startable_extension(name)) return {name};
+  std::vector<std::string> files;
+  for (const std::string& extension : extensions) files.push_back(name + extension);
+  return files;
+}
+
+// Tries `files` in order; true once one is a program, which `search` then
+// holds. Until then `search` notes the first folder that stood in the way.
+bool try_files(std::vector<std::string> files, const WindowsCandidateAt& candidate_at, WindowsProgramSearch& search) {
+  for (std::string& file : files) {
+    const WindowsCandidate candidate = candidate_at(file);
+    if (candidate == WindowsCandidate::program) {
+      const bool batch = is_batch_file(file);
+      search.found = WindowsProgram{std::move(file), batch};
+      search.folder_in_the_way.reset();
+      return true;
+    }
+    if (candidate == WindowsCandidate::folder && !search.folder_in_the_way) search.folder_in_the_way = file;
+  }
+  return false;
+}
+
+}  // namespace
+
 WindowsProgramSearch find_windows_program(std::string_view word, const WindowsSearchPlaces& places,
-                                          const std::function<Candidate(const std::string&)>& kind_of) {
+                                          const WindowsCandidateAt& candidate_at) {
   WindowsProgramSearch search;
   if (word.empty()) return search;
   const std::vector<std::string> extensions = program_extensions(places.path_extensions);
-  // Tries `name` as it is, or with each extension; true once a file is found.
-  const auto try_name = [&](const std::string& name) {
-    std::vector<std::string> candidates;
-    if (ends_in_startable_extension(name)) {
-      candidates.push_back(name);
-    } else {
-      for (const std::string& extension : extensions) candidates.push_back(name + extension);
-    }
-    for (std::string& candidate : candidates) {
-      const Candidate kind = kind_of(candidate);
-      if (kind == Candidate::program) {
-        const bool batch = is_batch_file(candidate);
-        search.found = WindowsProgram{std::move(candidate), batch};
-        search.folder_in_the_way.reset();
-        return true;
-      }
-      if (kind == Candidate::folder && !search.folder_in_the_way) search.folder_in_the_way = candidate;
-    }
-    return false;
-  };
   if (word.find_first_of("\\/:") != std::string_view::npos) {
-    try_name(std::string(word));
+    try_files(files_for(std::string(word), extensions), candidate_at, search);
     return search;
   }
   for (const std::string& folder : search_folders(places)) {
-    if (try_name(joined(folder, word))) break;
+    if (try_files(files_for(path_in(folder, word), extensions), candidate_at, search)) break;
   }
   return search;
 }
