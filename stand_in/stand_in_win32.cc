@@ -15,8 +15,6 @@ namespace korvante::stand_in {
 
 namespace {
 
-constexpr DWORD share_all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-
 bool write_whole(HANDLE file, const std::string& content) {
   const bool written = platform::write_all(file, content.data(), content.size());
   return CloseHandle(file) != 0 && written;
@@ -39,8 +37,8 @@ std::vector<std::string> arguments() {
 void say(const std::string& line) { print(line); }
 
 bool write_file(const std::string& path, const std::string& content) {
-  const HANDLE file = CreateFileW(platform::wide(path).c_str(), GENERIC_WRITE, share_all, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file = CreateFileW(platform::wide(path).c_str(), GENERIC_WRITE, platform::share_all, nullptr,
+                                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   // A device in a file's place (CON, NUL...) is not written to.
   if (GetFileType(file) != FILE_TYPE_DISK) {
@@ -54,8 +52,8 @@ void append_trace(const std::string& record) {
   const std::optional<std::string> trace = platform::environment_value(L"KORVANTE_TRACE");
   if (!trace || trace->empty()) return;
   // FILE_APPEND_DATA alone: every write goes to the end, whoever else appends.
-  const HANDLE file = CreateFileW(platform::wide(*trace).c_str(), FILE_APPEND_DATA, share_all, nullptr, OPEN_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file = CreateFileW(platform::wide(*trace).c_str(), FILE_APPEND_DATA, platform::share_all, nullptr,
+                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file != INVALID_HANDLE_VALUE) write_whole(file, record);
 }
 

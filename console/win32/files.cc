@@ -30,12 +30,10 @@ bool names_a_device(const std::wstring& path) {
 
 bool missing(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
 
-constexpr DWORD share_all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-
 // What a symbolic link or junction leads to, opened only to be asked.
 PathKind kind_of_link_target(const std::wstring& path) {
   const HANDLE target =
-      CreateFileW(path.c_str(), 0, share_all, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+      CreateFileW(path.c_str(), 0, platform::share_all, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (target == INVALID_HANDLE_VALUE) return missing(GetLastError()) ? PathKind::broken_link : PathKind::unknown;
   BY_HANDLE_FILE_INFORMATION info{};
   const bool known = GetFileInformationByHandle(target, &info) != 0;
@@ -74,8 +72,8 @@ std::optional<TextFile> open_for_reading(const std::string& path) {
   if (names_a_device(name)) return std::nullopt;
   const DWORD attributes = GetFileAttributesW(name.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return std::nullopt;
-  const HANDLE file =
-      CreateFileW(name.c_str(), GENERIC_READ, share_all, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file = CreateFileW(name.c_str(), GENERIC_READ, platform::share_all, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return std::nullopt;
   if (GetFileType(file) != FILE_TYPE_DISK) {
     CloseHandle(file);
@@ -165,7 +163,7 @@ std::uint64_t joined(LARGE_INTEGER value) { return static_cast<std::uint64_t>(va
 FileStamp stamp_through_link(const std::string& path) {
   const std::wstring name = platform::wide(path);
   if (names_a_device(name)) return {};
-  const HANDLE file = CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES, share_all, nullptr, OPEN_EXISTING,
+  const HANDLE file = CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES, platform::share_all, nullptr, OPEN_EXISTING,
                                   FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (file == INVALID_HANDLE_VALUE) return {};
   BY_HANDLE_FILE_INFORMATION info{};
@@ -198,8 +196,8 @@ std::optional<FolderEntry> entry_of(const FILE_ID_BOTH_DIR_INFO& info, const std
 
 std::vector<FolderEntry> list_folder(const std::string& folder, const std::function<bool(std::string_view)>& wanted) {
   std::vector<FolderEntry> entries;
-  const HANDLE dir = CreateFileW(platform::wide(folder).c_str(), FILE_LIST_DIRECTORY, share_all, nullptr, OPEN_EXISTING,
-                                 FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  const HANDLE dir = CreateFileW(platform::wide(folder).c_str(), FILE_LIST_DIRECTORY, platform::share_all, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (dir == INVALID_HANDLE_VALUE) return entries;
   BY_HANDLE_FILE_INFORMATION folder_info{};
   const DWORD volume = GetFileInformationByHandle(dir, &folder_info) != 0 ? folder_info.dwVolumeSerialNumber : 0;
