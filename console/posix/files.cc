@@ -16,6 +16,10 @@
 
 namespace korvante {
 
+namespace {
+int descriptor_of(const TextFile& file) { return static_cast<int>(file.handle); }
+}  // namespace
+
 std::optional<TextFile> open_for_reading(const std::string& path) {
   // O_NONBLOCK: opening a FIFO must not wait for a writer.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -35,7 +39,7 @@ std::optional<std::string> read_first_line(TextFile& file, std::size_t max_chars
   ByteStream in{[&]() -> int {
     if (at == filled) {
       do {
-        filled = read(file.handle, chunk, sizeof chunk);
+        filled = read(descriptor_of(file), chunk, sizeof chunk);
       } while (filled < 0 && errno == EINTR);
       at = 0;
       if (filled <= 0) {
@@ -53,8 +57,8 @@ std::optional<std::string> read_first_line(TextFile& file, std::size_t max_chars
 }
 
 void close_file(TextFile& file) {
-  if (file.handle >= 0) close(file.handle);
-  file.handle = -1;
+  if (file.handle != no_file) close(descriptor_of(file));
+  file.handle = no_file;
 }
 
 PathKind examine_path(const std::string& path) {

@@ -12,9 +12,8 @@ namespace korvante {
 
 namespace {
 
-// A handle kept in TextFile's int: Windows' handles keep their value when
-// cut to 32 bits and sign-extended back, and -1 stays INVALID_HANDLE_VALUE.
-HANDLE handle_of(const TextFile& file) { return LongToHandle(file.handle); }
+// INVALID_HANDLE_VALUE is -1, TextFile's no_file.
+HANDLE handle_of(const TextFile& file) { return reinterpret_cast<HANDLE>(file.handle); }
 
 // Whether `path` names a device rather than a file on a disk: CON, NUL,
 // COM1, LPT1 with or without an extension (in any folder), or a path in
@@ -79,7 +78,7 @@ std::optional<TextFile> open_for_reading(const std::string& path) {
     CloseHandle(file);
     return std::nullopt;
   }
-  return TextFile{HandleToLong(file)};
+  return TextFile{reinterpret_cast<FileHandle>(file)};
 }
 
 std::optional<std::string> read_first_line(TextFile& file, std::size_t max_chars) {
@@ -104,8 +103,8 @@ std::optional<std::string> read_first_line(TextFile& file, std::size_t max_chars
 }
 
 void close_file(TextFile& file) {
-  if (file.handle != -1) CloseHandle(handle_of(file));
-  file.handle = -1;
+  if (file.handle != no_file) CloseHandle(handle_of(file));
+  file.handle = no_file;
 }
 
 PathKind examine_path(const std::string& path) {
