@@ -32,7 +32,7 @@ bool is_windows_device(std::string_view name) {
          number == "³";
 }
 
-NameFault fault_of(CharacterFault fault) {
+NameFault name_fault_of(CharacterFault fault) {
   switch (fault) {
     case CharacterFault::control: return NameFault::control;
     case CharacterFault::blank: return NameFault::blank;
@@ -55,7 +55,7 @@ std::optional<NameFault> name_fault(std::string_view name, const NameRules& rule
   if (name.empty()) return NameFault::empty;
   const bool windows = rules.system == NameRules::System::windows;
   for (const Character& character : Characters(name)) {
-    if (const std::optional<CharacterFault> fault = character_fault(character)) return fault_of(*fault);
+    if (const std::optional<CharacterFault> fault = character_fault(character)) return name_fault_of(*fault);
     if (character.bytes.front() == '/') return NameFault::slash;
     if (windows && is_windows_character(character.bytes.front())) return NameFault::windows_character;
   }

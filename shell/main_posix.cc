@@ -9,7 +9,7 @@
 #include "shell/suite_root.h"
 
 namespace {
-const korvante::Platform posix = {
+const korvante::EntryFacts posix = {
     korvante::posix_suite_root,
     korvante::posix_suite,
     false,

@@ -152,9 +152,10 @@ std::optional<std::string> folder_refusal(const std::string& path, FolderUse) {
 
 namespace {
 
-std::uint64_t joined(DWORD high, DWORD low) { return (static_cast<std::uint64_t>(high) << 32) | low; }
-
-std::uint64_t joined(LARGE_INTEGER value) { return static_cast<std::uint64_t>(value.QuadPart); }
+// A 64-bit number that Windows gives as two 32-bit halves, or as a
+// LARGE_INTEGER.
+std::uint64_t from_halves(DWORD high, DWORD low) { return (static_cast<std::uint64_t>(high) << 32) | low; }
+std::uint64_t from_large_integer(LARGE_INTEGER value) { return static_cast<std::uint64_t>(value.QuadPart); }
 
 // The stamp of what a symbolic link or junction leads to. Its entry in
 // the folder is the link's own, which a program writing through it leaves
@@ -169,9 +170,9 @@ FileStamp stamp_through_link(const std::string& path) {
   const bool known = GetFileInformationByHandle(file, &info) != 0 && GetFileType(file) == FILE_TYPE_DISK;
   CloseHandle(file);
   if (!known || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return {};
-  return {true, info.dwVolumeSerialNumber, joined(info.nFileIndexHigh, info.nFileIndexLow),
-          joined(info.nFileSizeHigh, info.nFileSizeLow),
-          system_time_of_ticks(joined(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime))};
+  return {true, info.dwVolumeSerialNumber, from_halves(info.nFileIndexHigh, info.nFileIndexLow),
+          from_halves(info.nFileSizeHigh, info.nFileSizeLow),
+          system_time_of_ticks(from_halves(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime))};
 }
 
 // One entry of a listing, as the folder keeps it: its file index, size and
@@ -185,8 +186,8 @@ std::optional<FolderEntry> entry_of(const FILE_ID_BOTH_DIR_INFO& info, const std
   if ((info.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
     entry.stamp = stamp_through_link(folder + entry.name);
   } else if ((info.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-    entry.stamp = {true, volume, joined(info.FileId), joined(info.EndOfFile),
-                   system_time_of_ticks(joined(info.LastWriteTime))};
+    entry.stamp = {true, volume, from_large_integer(info.FileId), from_large_integer(info.EndOfFile),
+                   system_time_of_ticks(from_large_integer(info.LastWriteTime))};
   }
   return entry;
 }
