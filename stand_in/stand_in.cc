@@ -15,6 +15,11 @@ namespace korvante::stand_in {
 
 namespace {
 
+// What AEDAT keeps of the study name typed: far more than a study name may
+// hold, so that one too long reaches the information file, and the
+// launcher's refusal, as it would from the suite's own AEDAT.
+constexpr std::size_t typed_study_name_chars = 200;
+
 // AEDAT names the study: it asks for the name and leaves it on the first
 // line of the information file it is told to write.
 int run_aedat(const std::vector<std::string>& args) {
@@ -24,7 +29,7 @@ int run_aedat(const std::vector<std::string>& args) {
   }
   say("Nombre del estudio : ");
   std::string name;
-  if (read_line(name, 200) == LineRead::ended) {
+  if (read_line(name, typed_study_name_chars) == LineRead::ended) {
     say("\nAEDAT: sin nombre de estudio, nada escrito\n");
     return 1;
   }

@@ -104,7 +104,8 @@ void platform::start_console() {
 // GetConsoleTitleW tells an empty title from none by the last error. The
 // buffer takes the longest title a console has (64 KB with its end).
 void platform::name_console_window(std::string_view title) {
-  std::wstring before(32 * 1024, L'\0');
+  constexpr std::size_t longest_title_units = 32 * 1024;
+  std::wstring before(longest_title_units, L'\0');
   SetLastError(ERROR_SUCCESS);
   const DWORD length = GetConsoleTitleW(before.data(), static_cast<DWORD>(before.size()));
   if (length == 0 && GetLastError() != ERROR_SUCCESS) return;

@@ -175,6 +175,11 @@ FileStamp stamp_through_link(const std::string& path) {
           system_time_of_ticks(from_halves(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime))};
 }
 
+// At most 64 KB for each call of a listing: on Windows 7 and 8.1 a larger
+// buffer fails (ERROR_INVALID_PARAMETER) for a folder on a network share
+// that the machine itself shares, as Boost.Filesystem found.
+constexpr std::size_t listing_buffer_bytes = 64 * 1024;
+
 // One entry of a listing, as the folder keeps it: its file index, size and
 // last write come with its name, so no file is opened for them.
 std::optional<FolderEntry> entry_of(const FILE_ID_BOTH_DIR_INFO& info, const std::string& folder, DWORD volume,
@@ -203,7 +208,7 @@ std::vector<FolderEntry> list_folder(const std::string& folder, const std::funct
   const DWORD volume = GetFileInformationByHandle(dir, &folder_info) != 0 ? folder_info.dwVolumeSerialNumber : 0;
   // Records of FILE_ID_BOTH_DIR_INFO, each aligned on 8 bytes, as many as
   // fit in each call.
-  alignas(8) unsigned char buffer[64 * 1024];
+  alignas(8) unsigned char buffer[listing_buffer_bytes];
   for (FILE_INFO_BY_HANDLE_CLASS kind = FileIdBothDirectoryRestartInfo;
        GetFileInformationByHandleEx(dir, kind, buffer, sizeof buffer) != 0; kind = FileIdBothDirectoryInfo) {
     for (std::size_t at = 0;;) {

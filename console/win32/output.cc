@@ -65,8 +65,9 @@ void note_failure() {
 }  // namespace
 
 bool platform::write_all(HANDLE handle, const char* data, std::size_t size) {
+  constexpr std::size_t largest_piece = 1 << 20;  // WriteFile's count is a DWORD: a MiB at a time
   while (size > 0) {
-    const DWORD piece = static_cast<DWORD>(std::min<std::size_t>(size, 1 << 20));
+    const DWORD piece = static_cast<DWORD>(std::min(size, largest_piece));
     DWORD written = 0;
     // A closed pipe or a full disk: what is printed is then lost, but the
     // dialogue and its programs go on to the end of the input.
