@@ -23,9 +23,7 @@ namespace {
 constexpr std::string_view told_name = "aeinfo.tmp";
 // The longest study name the suite's programs take: the room it has always
 // had (a 52-byte line), whose programs may still assume it. A longer one is
-// refused, not cut: its first 49 characters would name another study. The
-// result message names the whole study, not cut to its first 9 characters as the
-// menu once cut it: those would name another file.
+// refused, not cut: its first 49 characters would name another study.
 constexpr std::size_t study_name_chars = 49;
 // The line typed to go on after a message: its content is dropped, and the
 // room is the command line's, the longest the menu reads.

@@ -5,7 +5,10 @@
 namespace korvante {
 
 namespace {
-// Used when PATH is not set at all, as the C library's own exec functions do.
+// Where programs are looked for when PATH is not set at all: the project's
+// choice, the PATH that Debian gives a user who logs in (ENV_PATH of
+// /etc/login.defs) without its games folders. The C libraries' own
+// defaults differ from it and from each other.
 constexpr std::string_view default_search_path = "/usr/local/bin:/usr/bin:/bin";
 
 // True when `candidate` is the program; otherwise notes the first near miss.

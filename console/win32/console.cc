@@ -135,8 +135,8 @@ void platform::program_ended() {
 // At once, from whichever thread heard the keys: ExitProcess would first
 // wind down the process's other threads, the console's own among them, and
 // under Wine the last of those to end gives the process its exit status (0)
-// in place of the code asked for. Nothing is left to write out: output is
-// written before every program starts and before every prompt waits.
+// in place of the code asked for. Nothing is left to write out: output
+// goes out before every program starts and before every line is read.
 void platform::end_by_interrupt() {
   put_console_title_back();
   TerminateProcess(GetCurrentProcess(), status_control_c_exit);
