@@ -18,7 +18,7 @@ int answer_or_run(const std::vector<std::string>& arguments, const char* home,
       return 0;
     case Request::version:
       start_services("");
-      print(version_text(facts.version));
+      print(version_text("korvante", facts.version));
       return 0;
     case Request::menu: break;
   }

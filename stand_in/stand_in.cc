@@ -8,6 +8,7 @@
 #include "console/input.h"
 #include "launcher/launch_tag.h"
 #include "launcher/program_words.h"
+#include "shell/options.h"
 #include "stand_in/outputs.h"
 #include "stand_in/trace.h"
 
@@ -54,6 +55,20 @@ int run_program(const Program& program, const std::vector<std::string>& args) {
   say(std::string(program.word) + ": " +
       (written.empty() ? std::string(program.what) + " (sustituto)" : "escrito" + written) + "\n");
   return 0;
+}
+
+// Under its own name: the version and the usage as every platform tells
+// them, anything else the platform's.
+int run_as_tool(const std::vector<std::string>& args) {
+  if (args.size() == 2 && (args[1] == "--version" || args[1] == "-V")) {
+    say(version_text(own_name, KORVANTE_VERSION));
+    return 0;
+  }
+  if (args.size() == 2 && (args[1] == "--help" || args[1] == "-h")) {
+    say(std::string(tool_usage()));
+    return 0;
+  }
+  return run_tool(args);
 }
 
 }  // namespace

@@ -18,15 +18,6 @@ namespace {
 
 using platform::write_all;
 
-void usage(int fd) {
-  const std::string text =
-      "Uso: korvante-suite --layout CARPETA   prepara en CARPETA una suite de prueba\n"
-      "     korvante-suite --version          muestra la versión\n"
-      "Bajo el nombre de un programa de la suite (ABACO, AEDAT, ...) hace sus veces;\n"
-      "véase korvante-suite(7).\n";
-  write_all(fd, text.data(), text.size());
-}
-
 // This very program's file, wherever it was installed or built, as Linux
 // tells it in /proc/self/exe: the one thing here that is Linux's and not
 // every POSIX system's (argv[0] need not name the file, and POSIX has no
@@ -78,17 +69,16 @@ void append_trace(const std::string& record) {
   close(fd);
 }
 
-int run_as_tool(const std::vector<std::string>& args) {
-  if (args.size() == 2 && (args[1] == "--version" || args[1] == "-V")) {
-    say(std::string(own_name) + " " + KORVANTE_VERSION + "\n");
-    return 0;
-  }
-  if (args.size() == 2 && (args[1] == "--help" || args[1] == "-h")) {
-    usage(STDOUT_FILENO);
-    return 0;
-  }
+std::string_view tool_usage() {
+  return "Uso: korvante-suite --layout CARPETA   prepara en CARPETA una suite de prueba\n"
+         "     korvante-suite --version          muestra la versión\n"
+         "Bajo el nombre de un programa de la suite (ABACO, AEDAT, ...) hace sus veces;\n"
+         "véase korvante-suite(7).\n";
+}
+
+int run_tool(const std::vector<std::string>& args) {
   if (args.size() == 3 && args[1] == "--layout") return lay_out(args[2]);
-  usage(STDERR_FILENO);
+  write_all(STDERR_FILENO, tool_usage().data(), tool_usage().size());
   return 2;
 }
 

@@ -20,11 +20,6 @@ bool write_whole(HANDLE file, const std::string& content) {
   return CloseHandle(file) != 0 && written;
 }
 
-void usage() {
-  say("Uso: korvante-suite --version   muestra la versión\n"
-      "Bajo el nombre de un programa de la suite (ABACO.EXE, AEDAT.EXE, ...) hace sus veces.\n");
-}
-
 std::vector<std::string> arguments() {
   std::vector<std::string> args = platform::command_line_words();
   if (args.empty()) args.emplace_back();
@@ -57,13 +52,15 @@ void append_trace(const std::string& record) {
   if (file != INVALID_HANDLE_VALUE) write_whole(file, record);
 }
 
-int run_as_tool(const std::vector<std::string>& args) {
-  if (args.size() == 2 && (args[1] == "--version" || args[1] == "-V")) {
-    say(std::string(own_name) + " " + KORVANTE_VERSION + "\n");
-    return 0;
-  }
-  usage();
-  return args.size() == 2 && (args[1] == "--help" || args[1] == "-h") ? 0 : 2;
+std::string_view tool_usage() {
+  return "Uso: korvante-suite --version   muestra la versión\n"
+         "Bajo el nombre de un programa de la suite (ABACO.EXE, AEDAT.EXE, ...) hace sus veces.\n";
+}
+
+// The build lays a Windows suite out: the tool has nothing else to do.
+int run_tool(const std::vector<std::string>&) {
+  say(std::string(tool_usage()));
+  return 2;
 }
 
 }  // namespace korvante::stand_in
