@@ -11,6 +11,10 @@ void start_screen();
 void start_output();
 void start_commands(const std::string& programs_folder);
 
+// Calls `handler` on `signal`; a read or a write the signal falls on goes
+// on where it was (SA_RESTART), rather than fail with EINTR.
+void handle_signal(int signal, void (*handler)(int));
+
 // The current directory; nothing when it cannot be had (its folder was
 // removed, or is out of reach): a relative folder is then not known, and
 // taking it from "/" instead would name another one.
