@@ -2,7 +2,8 @@
 // command line, as a program's C runtime would; its files and its trace by
 // CreateFileW; its messages and AEDAT's question through the console
 // services, so that they meet the console as the launcher's do. The build
-// lays the suite out as copies, so the tool only tells its version.
+// lays the suite out as copies, so the tool only tells its version and
+// how it is used.
 #include <windows.h>
 
 #include "console/output.h"
