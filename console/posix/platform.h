@@ -20,6 +20,11 @@ void handle_signal(int signal, void (*handler)(int));
 // taking it from "/" instead would name another one.
 std::optional<std::string> current_directory();
 
+// Waits until `fd`, a descriptor left non-blocking by someone else, is
+// ready for `events` (POLLIN, POLLOUT), rather than lose the bytes; false
+// when it cannot be waited for.
+bool wait_until_ready(int fd, short events);
+
 // write(2) of all of `data`, retried on EINTR and short writes; false when
 // the descriptor refuses it.
 bool write_all(int fd, const char* data, std::size_t size);
