@@ -15,7 +15,7 @@ namespace korvante {
 enum class WindowsCandidate {
   program,  // a file: CreateProcess can be asked to start it
   folder,
-  nothing,  // no entry there
+  nothing,  // no entry there, or one whose attributes cannot be had
 };
 
 // What lies at a path, asked of the file system (or of a test's table).
