@@ -15,8 +15,10 @@ namespace korvante {
 
 namespace {
 
-// Exactly 50 characters, centred with blanks.
+// Exactly 50 characters, centred with blanks, and the blanks before it:
+// it stands centred over the boxes, which fill columns 17 to 70.
 constexpr std::string_view caption = "        KORVANTE - PROSPECTIVA ESTRATEGICA        ";
+constexpr std::size_t caption_indent = 18;
 
 constexpr std::string_view title_box =
     "\t\t┌════════════════════════════════════════════════════┐\n"
@@ -52,7 +54,7 @@ constexpr int pause_row = 25;
 void draw_menu() {
   clear_screen();
   print("\n\n");
-  print(std::string(18, ' '));
+  print(std::string(caption_indent, ' '));
   print(caption);
   print("\n\n");
   print(title_box);
