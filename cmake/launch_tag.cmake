@@ -11,7 +11,7 @@
 # Unicode Character Database): its lines of ranges are parsed here, so that
 # the two never disagree.
 #
-# Included by CMakeLists.txt, and by tests/launch_tag_test.cmake, which
+# Included by CMakeLists.txt, and by tests/cmake/launch_tag_test.cmake, which
 # tries these rules on a table of values.
 
 set(korvante_launch_tag_rules "The tag must be exactly two characters, each outside ASCII, none a blank, a \

@@ -16,15 +16,6 @@ enum class RunOutcome {
   crashed,       // ended abnormally, by an exception code (Windows)
 };
 
-// What lies at a path where a program is looked for, on either platform
-// (the files the launcher reads have the finer PathKind of files.h).
-enum class Candidate {
-  program,         // a file that can be run
-  not_executable,  // a file without the permission to run it (POSIX only)
-  folder,
-  nothing,  // no entry there, or something else
-};
-
 struct CommandResult {
   RunOutcome outcome = RunOutcome::ran;
   // ran: the exit status; signalled: the signal; crashed: the exception code.

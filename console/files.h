@@ -13,8 +13,14 @@
 
 namespace korvante {
 
+// An open file, by the platform's own handle (a POSIX descriptor, a Win32
+// HANDLE), kept in an integer as wide as a pointer, which holds either, so
+// that this header needs neither system's. `no_file` is none on both.
+using FileHandle = std::intptr_t;
+inline constexpr FileHandle no_file = -1;
+
 struct TextFile {
-  int handle = -1;
+  FileHandle handle = no_file;
 };
 
 // Opens an existing regular file for reading. Nothing when it is missing,

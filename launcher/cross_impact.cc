@@ -8,19 +8,19 @@
 #include "console/screen.h"
 #include "launcher/command_line.h"
 #include "launcher/failure_text.h"
+#include "launcher/line_rooms.h"
 #include "launcher/name_rules.h"
+#include "launcher/program_words.h"
 #include "launcher/sequence.h"
-#include "stand_in/program_words.h"
 #include "text/text.h"
 
 namespace korvante {
 
 namespace {
 
-// The rooms the suite has always given the typed choice (a 52-byte line)
-// and the expert code (a 20-byte name, as a data-set root).
+// The room the suite has always given the typed choice (a 52-byte line);
+// the expert's code has a typed name's (typed_name_chars).
 constexpr std::size_t choice_chars = 51;
-constexpr std::size_t expert_code_chars = 19;
 // The choice that only draws the submenu again: any number but 0 to 3
 // would do; the suite's submenu has always used 9.
 constexpr int redraw = 9;
@@ -62,10 +62,10 @@ void draw_submenu(const Failures& failures) {
 Flow ask_expert_code(std::string& code, const NameRules& names) {
   for (;;) {
     print("\t\t\tClave del experto : ");
-    const LineRead read = read_line(code, expert_code_chars);
+    const LineRead read = read_line(code, typed_name_chars);
     if (read == LineRead::ended) return Flow::input_ended;
     if (read == LineRead::whole && (code.empty() || !name_fault(code, names))) return Flow::go_on;
-    if (const std::optional<std::string> refusal = refusal_said_at_prompt(code, read, expert_code_chars, names)) {
+    if (const std::optional<std::string> refusal = refusal_said_at_prompt(code, read, typed_name_chars, names)) {
       print("\t\t\t" + *refusal + "\n");
     }
   }

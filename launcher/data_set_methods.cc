@@ -12,18 +12,14 @@
 #include "console/screen.h"
 #include "launcher/command_line.h"
 #include "launcher/failure_text.h"
+#include "launcher/line_rooms.h"
 #include "launcher/name_rules.h"
+#include "launcher/program_words.h"
 #include "launcher/sequence.h"
-#include "stand_in/program_words.h"
 
 namespace korvante {
 
 namespace {
-
-// A data-set root holds at most this many characters: the room the suite
-// has always given it (a 20-byte name), which its programs may still
-// assume.
-constexpr std::size_t root_chars = 19;
 
 // The prompts as the suite has always printed them: the accent of "raíz"
 // in the first only, and "reultados" in Delphi's result line. They read
@@ -54,10 +50,10 @@ std::optional<std::string> ask_root(std::string_view prompt, const NameRules& na
     }
     print(prompt);
     std::string line;
-    const LineRead read = read_line(line, root_chars);
+    const LineRead read = read_line(line, typed_name_chars);
     if (read == LineRead::ended) return std::nullopt;
     if (read == LineRead::whole && usable_root(line, names)) return line;
-    refusal = refusal_said_at_prompt(line, read, root_chars, names);
+    refusal = refusal_said_at_prompt(line, read, typed_name_chars, names);
   }
 }
 

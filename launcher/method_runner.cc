@@ -3,9 +3,9 @@
 #include "launcher/command_line.h"
 #include "launcher/cross_impact.h"
 #include "launcher/data_set_methods.h"
+#include "launcher/program_words.h"
 #include "launcher/sequence.h"
 #include "launcher/structural_analysis.h"
-#include "stand_in/program_words.h"
 
 namespace korvante {
 

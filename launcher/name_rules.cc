@@ -5,6 +5,7 @@
 #include "text/characters.h"
 #include "text/normalization.h"
 #include "text/text.h"
+#include "text/utf8.h"
 
 namespace korvante {
 
@@ -31,7 +32,7 @@ bool is_windows_device(std::string_view name) {
          number == "³";
 }
 
-NameFault fault_of(CharacterFault fault) {
+NameFault name_fault_of(CharacterFault fault) {
   switch (fault) {
     case CharacterFault::control: return NameFault::control;
     case CharacterFault::blank: return NameFault::blank;
@@ -53,12 +54,10 @@ const NameRules NameRules::windows{NameRules::System::windows, nullptr};
 std::optional<NameFault> name_fault(std::string_view name, const NameRules& rules) {
   if (name.empty()) return NameFault::empty;
   const bool windows = rules.system == NameRules::System::windows;
-  for (std::size_t at = 0; at < name.size();) {
-    const CharacterCheck character = check_character(name.substr(at));
-    if (character.fault) return fault_of(*character.fault);
-    if (name[at] == '/') return NameFault::slash;
-    if (windows && is_windows_character(name[at])) return NameFault::windows_character;
-    at += character.length;
+  for (const Character& character : Characters(name)) {
+    if (const std::optional<CharacterFault> fault = character_fault(character)) return name_fault_of(*fault);
+    if (character.bytes.front() == '/') return NameFault::slash;
+    if (windows && is_windows_character(character.bytes.front())) return NameFault::windows_character;
   }
   if (!is_nfc(name)) return NameFault::not_composed;
   if (windows) {

@@ -8,7 +8,6 @@
 #include "console/screen.h"
 #include "launcher/failure_text.h"
 #include "text/columns.h"
-#include "text/text.h"
 
 namespace korvante {
 

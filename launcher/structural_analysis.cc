@@ -9,10 +9,12 @@
 #include "console/screen.h"
 #include "launcher/command_line.h"
 #include "launcher/failure_text.h"
+#include "launcher/line_rooms.h"
 #include "launcher/name_rules.h"
+#include "launcher/program_words.h"
 #include "launcher/sequence.h"
-#include "stand_in/program_words.h"
 #include "text/text.h"
+#include "text/utf8.h"
 
 namespace korvante {
 
@@ -22,13 +24,8 @@ namespace {
 constexpr std::string_view told_name = "aeinfo.tmp";
 // The longest study name the suite's programs take: the room it has always
 // had (a 52-byte line), whose programs may still assume it. A longer one is
-// refused, not cut: its first 49 characters would name another study. The
-// result message names the whole study, not cut to its first 9 characters as the
-// menu once cut it: those would name another file.
+// refused, not cut: its first 49 characters would name another study.
 constexpr std::size_t study_name_chars = 49;
-// The line typed to go on after a message: its content is dropped, and the
-// room is the command line's, the longest the menu reads.
-constexpr std::size_t discarded_line_chars = 199;
 
 bool is_information_file(std::string_view entry) { return same_name_ignoring_case(entry, told_name); }
 
@@ -97,7 +94,7 @@ Flow stop_with(const Failures& failures, const std::string& message) {
   print_failures_here(failures);
   print(message);
   std::string discarded;
-  if (read_line(discarded, discarded_line_chars) == LineRead::ended) return Flow::input_ended;
+  if (read_line(discarded, menu_line_chars) == LineRead::ended) return Flow::input_ended;
   return Flow::go_on;
 }
 

@@ -10,25 +10,25 @@ namespace korvante {
 namespace {
 
 int answer_or_run(const std::vector<std::string>& arguments, const char* home,
-                  std::optional<std::string_view> current_directory, const Platform& platform) {
-  switch (requested(arguments, platform.slash_help)) {
+                  std::optional<std::string_view> current_directory, const EntryFacts& facts) {
+  switch (requested(arguments, facts.slash_help)) {
     case Request::help:
       start_services("");
-      print(help_text(platform.help));
+      print(help_text(facts.help));
       return 0;
     case Request::version:
       start_services("");
-      print(version_text(platform.version));
+      print(version_text("korvante", facts.version));
       return 0;
     case Request::menu: break;
   }
-  const std::optional<std::string> root = platform.suite_root(home, current_directory);
+  const std::optional<std::string> root = facts.suite_root(home, current_directory);
   if (!root) {
     start_services("");
     print_error(unknown_suite_root_refusal(home == nullptr ? "" : home));
     return refused_suite_root_status;
   }
-  const Suite suite = platform.suite_of(*root);
+  const Suite suite = facts.suite_of(*root);
   start_services(suite.folders.programs);
   return run_launcher(suite);
 }
@@ -36,8 +36,8 @@ int answer_or_run(const std::vector<std::string>& arguments, const char* home,
 }  // namespace
 
 int run_program(const std::vector<std::string>& arguments, const char* home,
-                std::optional<std::string_view> current_directory, const Platform& platform) {
-  int status = answer_or_run(arguments, home, current_directory, platform);
+                std::optional<std::string_view> current_directory, const EntryFacts& facts) {
+  int status = answer_or_run(arguments, home, current_directory, facts);
   // As the core utilities do: the session went on for the programs' sake,
   // but a transcript that was lost is a failure of the whole run.
   flush_output();

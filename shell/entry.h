@@ -12,7 +12,8 @@
 
 namespace korvante {
 
-struct Platform {
+// What the entry of each platform hands in.
+struct EntryFacts {
   // The suite root from KORVANTE_HOME (null when unset) and the current
   // directory (nothing when it cannot be had); nothing when the root
   // cannot be known.
@@ -28,7 +29,7 @@ struct Platform {
 // that standard output did not take is said on standard error at the end.
 // The program's exit status.
 int run_program(const std::vector<std::string>& arguments, const char* home,
-                std::optional<std::string_view> current_directory, const Platform& platform);
+                std::optional<std::string_view> current_directory, const EntryFacts& facts);
 
 // The exit status of a session whose output was lost, as the core
 // utilities give it.

@@ -7,6 +7,7 @@
 #include "console/input.h"
 #include "console/output.h"
 #include "console/screen.h"
+#include "launcher/line_rooms.h"
 #include "shell/selection.h"
 #include "text/text.h"
 
@@ -14,8 +15,10 @@ namespace korvante {
 
 namespace {
 
-// Exactly 50 characters, centred with blanks.
+// Exactly 50 characters, centred with blanks, and the blanks before it:
+// it stands centred over the boxes, which fill columns 17 to 70.
 constexpr std::string_view caption = "        KORVANTE - PROSPECTIVA ESTRATEGICA        ";
+constexpr std::size_t caption_indent = 18;
 
 constexpr std::string_view title_box =
     "\t\t┌════════════════════════════════════════════════════┐\n"
@@ -38,11 +41,10 @@ constexpr std::string_view menu_box =
     "\t\t│  0.       : Termina                                │\n"
     "\t\t└────────────────────────────────────────────────────┘\n";
 
-// The rooms the suite's menu has always given these lines, kept so that a
-// line cut at the same place reads the same: the pause line (whatever is
-// typed there is dropped) and the command line the selection is typed into.
+// The room the suite's menu has always given the pause line, kept so that
+// a line cut at the same place reads the same (whatever is typed there is
+// dropped); the selection is typed into menu_line_chars.
 constexpr std::size_t pause_line_chars = 151;
-constexpr std::size_t command_line_chars = 199;
 
 // The pause prompt's place: the bottom right of an 80x25 console, where the
 // suite's menu has always stood it, under the last method's messages.
@@ -52,7 +54,7 @@ constexpr int pause_row = 25;
 void draw_menu() {
   clear_screen();
   print("\n\n");
-  print(std::string(18, ' '));
+  print(std::string(caption_indent, ' '));
   print(caption);
   print("\n\n");
   print(title_box);
@@ -72,7 +74,7 @@ const Method* show_main_menu() {
   for (;;) {
     draw_menu();
     std::string typed;
-    if (read_line(typed, command_line_chars) == LineRead::ended) return nullptr;
+    if (read_line(typed, menu_line_chars) == LineRead::ended) return nullptr;
     upper_case_in_place(typed);
     const std::optional<Selection> selection = select_module(typed, methods());
     if (!selection) continue;

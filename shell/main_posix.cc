@@ -1,23 +1,15 @@
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "console/posix/platform.h"
 #include "console/services.h"
 #include "shell/entry.h"
 #include "shell/suite_root.h"
 
 namespace {
-// Nothing when it cannot be had: its folder was removed, or is out of reach.
-std::optional<std::string> current_directory() {
-  std::error_code error;
-  const std::filesystem::path path = std::filesystem::current_path(error);
-  if (error) return std::nullopt;
-  return path.string();
-}
-
-const korvante::Platform posix = {
+const korvante::EntryFacts posix = {
     korvante::posix_suite_root,
     korvante::posix_suite,
     false,
@@ -28,6 +20,6 @@ const korvante::Platform posix = {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const std::optional<std::string> cwd = current_directory();
+  const std::optional<std::string> cwd = korvante::platform::current_directory();
   korvante::exit_program(korvante::run_program(arguments, std::getenv("KORVANTE_HOME"), cwd, posix));
 }

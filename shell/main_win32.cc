@@ -34,7 +34,7 @@ korvante::Suite suite_of(std::string_view root) {
   return korvante::windows_suite(root, korvante::platform::has_ansi_form);
 }
 
-const korvante::Platform windows = {
+const korvante::EntryFacts windows = {
     korvante::windows_suite_root,
     suite_of,
     true,

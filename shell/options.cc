@@ -51,6 +51,8 @@ std::string help_text(const HelpFacts& facts) {
          std::string(facts.manual) + "\n";
 }
 
-std::string version_text(std::string_view version) { return "korvante " + std::string(version) + "\n"; }
+std::string version_text(std::string_view program, std::string_view version) {
+  return std::string(program) + " " + std::string(version) + "\n";
+}
 
 }  // namespace korvante

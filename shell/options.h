@@ -30,7 +30,8 @@ struct HelpFacts {
 // its options, and where the manual is.
 std::string help_text(const HelpFacts& facts);
 
-// "korvante <version>" and a line end, for --version.
-std::string version_text(std::string_view version);
+// The line --version prints: the program's name and its version
+// ("korvante 0.1.0"), as the launcher and the stand-in tell it.
+std::string version_text(std::string_view program, std::string_view version);
 
 }  // namespace korvante

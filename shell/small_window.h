@@ -9,8 +9,9 @@
 
 namespace korvante {
 
-// The size the menu needs: its boxes are 72 columns wide with their
-// margin, and it takes 24 rows before its last lines scroll away.
+// The size the menu needs: 80 columns, the console the suite's menu has
+// always been drawn for (its boxes end at column 70), and 24 rows, below
+// which its caption, at the top, scrolls away.
 inline constexpr ScreenSize menu_size{80, 24};
 
 // The line that tells a window narrower or shorter than the menu needs what

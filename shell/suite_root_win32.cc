@@ -69,7 +69,8 @@ PathParts split_absolute(std::string_view path) {
   return parts;
 }
 
-std::string joined(const PathParts& parts) {
+// The path that `parts` stand for, in Windows' form.
+std::string path_of(const PathParts& parts) {
   std::string path = parts.root;
   for (const std::string& name : parts.names) path += "\\" + name;
   return path;
@@ -79,8 +80,8 @@ std::string joined(const PathParts& parts) {
 
 std::optional<std::string> windows_suite_root(const char* home, std::optional<std::string_view> current) {
   const std::string_view value = home == nullptr || *home == '\0' ? "\\KORVANTE" : home;
-  if (!value.empty() && is_separator(value[0])) return joined(split_absolute(value));
-  if (has_drive(value) && value.size() > 2 && is_separator(value[2])) return joined(split_absolute(value));
+  if (!value.empty() && is_separator(value[0])) return path_of(split_absolute(value));
+  if (has_drive(value) && value.size() > 2 && is_separator(value[2])) return path_of(split_absolute(value));
   if (!current) return std::nullopt;
   const std::string_view current_directory = *current;
   if (has_drive(value)) {
@@ -93,11 +94,11 @@ std::optional<std::string> windows_suite_root(const char* home, std::optional<st
       parts.root = std::string(value.substr(0, 2));
     }
     add_names(parts, value.substr(2));
-    return joined(parts);
+    return path_of(parts);
   }
   PathParts parts = split_absolute(current_directory);
   add_names(parts, value);
-  return joined(parts);
+  return path_of(parts);
 }
 
 }  // namespace korvante

@@ -1,6 +1,6 @@
 #include "stand_in/outputs.h"
 
-#include "stand_in/program_words.h"
+#include "launcher/program_words.h"
 
 namespace korvante::stand_in {
 

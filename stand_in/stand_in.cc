@@ -7,13 +7,19 @@
 
 #include "console/input.h"
 #include "launcher/launch_tag.h"
+#include "launcher/program_words.h"
+#include "shell/options.h"
 #include "stand_in/outputs.h"
-#include "stand_in/program_words.h"
 #include "stand_in/trace.h"
 
 namespace korvante::stand_in {
 
 namespace {
+
+// What AEDAT keeps of the study name typed: far more than a study name may
+// hold, so that one too long reaches the information file, and the
+// launcher's refusal, as it would from the suite's own AEDAT.
+constexpr std::size_t typed_study_name_chars = 200;
 
 // AEDAT names the study: it asks for the name and leaves it on the first
 // line of the information file it is told to write.
@@ -24,7 +30,7 @@ int run_aedat(const std::vector<std::string>& args) {
   }
   say("Nombre del estudio : ");
   std::string name;
-  if (read_line(name, 200) == LineRead::ended) {
+  if (read_line(name, typed_study_name_chars) == LineRead::ended) {
     say("\nAEDAT: sin nombre de estudio, nada escrito\n");
     return 1;
   }
@@ -49,6 +55,20 @@ int run_program(const Program& program, const std::vector<std::string>& args) {
   say(std::string(program.word) + ": " +
       (written.empty() ? std::string(program.what) + " (sustituto)" : "escrito" + written) + "\n");
   return 0;
+}
+
+// Under its own name: the version and the usage as every platform tells
+// them, anything else the platform's.
+int run_as_tool(const std::vector<std::string>& args) {
+  if (args.size() == 2 && (args[1] == "--version" || args[1] == "-V")) {
+    say(version_text(own_name, KORVANTE_VERSION));
+    return 0;
+  }
+  if (args.size() == 2 && (args[1] == "--help" || args[1] == "-h")) {
+    say(std::string(tool_usage()));
+    return 0;
+  }
+  return run_tool(args);
 }
 
 }  // namespace

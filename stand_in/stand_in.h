@@ -16,11 +16,13 @@ int run(const std::vector<std::string>& args);
 
 // Of the platform: one line to standard output; a file written whole (never
 // waiting on what lies in its place); a record appended to the file that
-// KORVANTE_TRACE names, when it names one; the suite's tool, under the
-// stand-in's own name.
+// KORVANTE_TRACE names, when it names one. Under the stand-in's own name,
+// where --version and --help are answered alike: how the tool is used,
+// and what it does with any other arguments (args[0] its name).
 void say(const std::string& line);
 bool write_file(const std::string& path, const std::string& content);
 void append_trace(const std::string& record);
-int run_as_tool(const std::vector<std::string>& args);
+std::string_view tool_usage();
+int run_tool(const std::vector<std::string>& args);
 
 }  // namespace korvante::stand_in

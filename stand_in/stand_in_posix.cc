@@ -1,5 +1,6 @@
 // The stand-in on POSIX: its words from argv, its files and its trace by
-// open(2), and under its own name the tool that lays out a suite of links.
+// open(2), and under its own name the tool that lays out a suite of links
+// (stand_in/layout_posix.h).
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -7,7 +8,7 @@
 #include <filesystem>
 
 #include "console/posix/platform.h"
-#include "stand_in/layout.h"
+#include "stand_in/layout_posix.h"
 #include "stand_in/program_word.h"
 #include "stand_in/stand_in.h"
 
@@ -17,30 +18,23 @@ namespace {
 
 using platform::write_all;
 
-void usage(int fd) {
-  const std::string text =
-      "Uso: korvante-suite --layout CARPETA   prepara en CARPETA una suite de prueba\n"
-      "     korvante-suite --version          muestra la versión\n"
-      "Bajo el nombre de un programa de la suite (ABACO, AEDAT, ...) hace sus veces;\n"
-      "véase korvante-suite(7).\n";
-  write_all(fd, text.data(), text.size());
+// This very program's file, wherever it was installed or built, as Linux
+// tells it in /proc/self/exe: the one thing here that is Linux's and not
+// every POSIX system's (argv[0] need not name the file, and POSIX has no
+// call that does).
+std::filesystem::path this_program(std::error_code& error) {
+  return std::filesystem::read_symlink("/proc/self/exe", error);
 }
 
-std::string current_directory() {
-  std::error_code error;
-  const std::filesystem::path path = std::filesystem::current_path(error);
-  return error ? std::string("/") : path.string();
-}
-
-// Links to this very file, wherever it was installed or built.
+// Links every word to this very program.
 int lay_out(std::string_view root) {
   std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  const std::filesystem::path self = this_program(error);
   if (error) {
     say("korvante-suite: no sé dónde estoy: " + error.message() + "\n");
     return 1;
   }
-  const SuiteLayout layout = lay_out_suite(root, current_directory(), self);
+  const SuiteLayout layout = lay_out_suite(root, platform::current_directory(), self);
   if (!layout.refusals.empty()) {
     for (const std::string& line : layout.refusals) {
       const std::string text = "korvante-suite: " + line + "\n";
@@ -75,17 +69,16 @@ void append_trace(const std::string& record) {
   close(fd);
 }
 
-int run_as_tool(const std::vector<std::string>& args) {
-  if (args.size() == 2 && (args[1] == "--version" || args[1] == "-V")) {
-    say(std::string(own_name) + " " + KORVANTE_VERSION + "\n");
-    return 0;
-  }
-  if (args.size() == 2 && (args[1] == "--help" || args[1] == "-h")) {
-    usage(STDOUT_FILENO);
-    return 0;
-  }
+std::string_view tool_usage() {
+  return "Uso: korvante-suite --layout CARPETA   prepara en CARPETA una suite de prueba\n"
+         "     korvante-suite --version          muestra la versión\n"
+         "Bajo el nombre de un programa de la suite (ABACO, AEDAT, ...) hace sus veces;\n"
+         "véase korvante-suite(7).\n";
+}
+
+int run_tool(const std::vector<std::string>& args) {
   if (args.size() == 3 && args[1] == "--layout") return lay_out(args[2]);
-  usage(STDERR_FILENO);
+  write_all(STDERR_FILENO, tool_usage().data(), tool_usage().size());
   return 2;
 }
 

@@ -12,7 +12,7 @@ function(korvante_add_gtest target)
 endfunction()
 
 # The POSIX console services against real processes and files.
-add_executable(services_tests console/posix/services_test.cc stand_in/layout_test.cc)
+add_executable(services_tests console/posix/services_test.cc stand_in/layout_posix_test.cc)
 target_link_libraries(services_tests PRIVATE korvante_services korvante_suite_layout GTest::gtest_main)
 korvante_add_gtest(services_tests)
 

@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/utf8.h"
+
 namespace korvante {
 
 enum class CharacterFault {
@@ -29,22 +31,10 @@ enum class CharacterFault {
   like_dot,        // drawn as ".": U+2024, U+FF0E, ...
 };
 
-// The character at the start of a non-empty `text`: its length in bytes,
-// and its code point; none for a byte that begins no UTF-8 character,
-// which is one by itself.
-struct DecodedCharacter {
-  std::size_t length = 1;
-  std::optional<char32_t> point;
-};
-DecodedCharacter decode_character(std::string_view text);
-
-// The character at the start of a non-empty `text`: its length in bytes
-// and what keeps it out of a name, if anything.
-struct CharacterCheck {
-  std::size_t length = 1;
-  std::optional<CharacterFault> fault;
-};
-CharacterCheck check_character(std::string_view text);
+// What keeps `character` out of a name, if anything. A byte that begins no
+// character has no fault here: it is passed on as the byte it is, a
+// name's own business on Linux, refused on Windows.
+std::optional<CharacterFault> character_fault(const Character& character);
 
 // The fault of the first character of `text` that has one, or nothing.
 std::optional<CharacterFault> first_character_fault(std::string_view text);

@@ -1,7 +1,7 @@
 #include "text/line_reader.h"
 
 #include "text/columns.h"
-#include "text/text.h"
+#include "text/utf8.h"
 
 namespace korvante {
 

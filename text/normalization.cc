@@ -5,8 +5,8 @@
 #include <optional>
 #include <tuple>
 
-#include "text/characters.h"
 #include "text/unicode_tables.h"
+#include "text/utf8.h"
 
 namespace korvante {
 
@@ -116,11 +116,7 @@ std::u32string nfc(std::u32string_view text) {
 
 bool is_nfc(std::string_view text) {
   std::u32string points;
-  for (std::size_t at = 0; at < text.size();) {
-    const DecodedCharacter character = decode_character(text.substr(at));
-    points += character.point.value_or(not_a_character);
-    at += character.length;
-  }
+  for (const Character& character : Characters(text)) points += character.point.value_or(not_a_character);
   return nfc(points) == points;
 }
 

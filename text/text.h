@@ -1,5 +1,5 @@
-// Small text operations on typed lines and names: case, numbers, and
-// character-exact cuts of UTF-8 text.
+// Small text operations on typed lines and names: case, numbers and line
+// ends.
 #pragma once
 
 #include <cstddef>
@@ -29,25 +29,6 @@ void upper_case_in_place(std::string& text);
 // reads as the end of the range it passes (INT_MAX or INT_MIN): never as
 // another number that fits, as 4294967297 would wrap to 1.
 std::optional<int> parse_decimal(std::string_view text);
-
-// Length in bytes of the well-formed UTF-8 sequence at the start of a
-// non-empty `text` (1 to 4), or 0 when its first byte begins none: a stray
-// continuation byte, an overlong form, a surrogate, beyond U+10FFFF, or cut.
-std::size_t utf8_sequence_length(std::string_view text);
-
-// Whether all of `text` is well-formed UTF-8.
-bool is_valid_utf8(std::string_view text);
-
-// Number of bytes that the first `max_chars` characters of `text` take.
-// A well-formed UTF-8 sequence is one character; any other byte is one
-// character by itself, so a cut never splits a character.
-std::size_t utf8_prefix_bytes(std::string_view text, std::size_t max_chars);
-
-// Number of characters in `text`, counted as utf8_prefix_bytes does.
-std::size_t utf8_length(std::string_view text);
-
-// The first `max_chars` characters of `text`.
-std::string_view utf8_prefix(std::string_view text, std::size_t max_chars);
 
 // `text` with each line feed written as a carriage return and a line feed,
 // as a Windows text-mode stream writes it to a file or a pipe.

@@ -1,11 +1,17 @@
-// UTF-16 at the Win32 boundary, UTF-8 everywhere inside: the one place
-// where text changes form, each way.
+// UTF-16, the form of text at the Win32 boundary (UTF-8 is the form
+// everywhere inside): the conversions each way, and the rule of the
+// surrogates that pair up into one character beyond U+FFFF.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 namespace korvante {
+
+// Whether a UTF-16 unit is the first half of a surrogate pair, or the
+// second.
+constexpr bool is_high_surrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+constexpr bool is_low_surrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 // The UTF-16 form of `text`. Each byte that begins no well-formed UTF-8
 // sequence becomes one U+FFFD, so the result has as many characters as

@@ -16,4 +16,14 @@ std::vector<std::string> split_words(std::string_view command_line) {
   return words;
 }
 
+std::vector<std::string_view> split_list(std::string_view list, char separator) {
+  std::vector<std::string_view> entries;
+  for (std::size_t at = 0;;) {
+    const std::size_t end = list.find(separator, at);
+    entries.push_back(list.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
+    if (end == std::string_view::npos) return entries;
+    at = end + 1;
+  }
+}
+
 }  // namespace korvante

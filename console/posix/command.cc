@@ -49,7 +49,7 @@ void restore_terminal() {
   }
 }
 
-Candidate examine(const std::string& path) {
+Candidate candidate_at(const std::string& path) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0) return Candidate::nothing;
   if (S_ISDIR(status.st_mode)) return Candidate::folder;
@@ -126,6 +126,52 @@ CommandResult not_started(const ProgramLookup& lookup) {
   }
 }
 
+// The program that `word` names: in the programs folder, then along PATH.
+ProgramLookup look_up(const std::string& word) {
+  const char* search_path = std::getenv("PATH");
+  return find_program(word, programs_folder, search_path ? std::optional<std::string_view>(search_path) : std::nullopt,
+                      candidate_at);
+}
+
+// Why the arguments cannot reach the program as they are, or nothing. A
+// word reaches it as a C string: a NUL in it would cut it into another.
+std::optional<CommandResult> arguments_refusal(const std::vector<std::string>& words) {
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    if (words[i].find('\0') != std::string::npos) {
+      return CommandResult{RunOutcome::cannot_start, 0,
+                           "el argumento " + std::to_string(i) + " contiene un carácter nulo"};
+    }
+  }
+  return std::nullopt;
+}
+
+// Starts `program` with `words` as its argv, the interrupt keys its own
+// while it runs, and waits for its end; then puts the terminal back, and
+// ends the launcher when the program ended by those keys.
+CommandResult start_and_wait(const std::string& program, const std::vector<std::string>& words) {
+  std::vector<char*> argv;
+  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+
+  hold_interrupts();
+  pid_t child = 0;
+  const int error = spawn(child, program, argv);
+  if (error != 0) {
+    release_interrupts();
+    // The file is there, so a missing file now is the interpreter or the
+    // loader that it names.
+    return {RunOutcome::cannot_start, 0,
+            error == ENOENT ? "falta el intérprete o el cargador que pide" : platform::spanish_error_text(error)};
+  }
+  const CommandResult result = wait_for(child);
+  restore_terminal();
+  release_interrupts();
+  if (result.outcome == RunOutcome::signalled && (result.status == SIGINT || result.status == SIGQUIT)) {
+    end_by(static_cast<int>(result.status));
+  }
+  return result;
+}
+
 }  // namespace
 
 void platform::start_commands(const std::string& folder) {
@@ -141,39 +187,10 @@ CommandResult run_command(std::string_view command_line) {
   flush_output();
   const std::vector<std::string> words = split_words(command_line);
   if (words.empty()) return {};
-
-  const char* search_path = std::getenv("PATH");
-  const ProgramLookup lookup = find_program(
-      words[0], programs_folder, search_path ? std::optional<std::string_view>(search_path) : std::nullopt, examine);
+  const ProgramLookup lookup = look_up(words[0]);
   if (!lookup.path) return not_started(lookup);
-  // A word reaches the program as a C string: a NUL in it would cut it
-  // into another word.
-  for (std::size_t i = 1; i < words.size(); ++i) {
-    if (words[i].find('\0') != std::string::npos) {
-      return {RunOutcome::cannot_start, 0, "el argumento " + std::to_string(i) + " contiene un carácter nulo"};
-    }
-  }
-  std::vector<char*> argv;
-  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
-  argv.push_back(nullptr);
-
-  hold_interrupts();
-  pid_t child = 0;
-  const int error = spawn(child, *lookup.path, argv);
-  if (error != 0) {
-    release_interrupts();
-    // The file is there, so a missing file now is the interpreter or the
-    // loader that it names.
-    return {RunOutcome::cannot_start, 0,
-            error == ENOENT ? "falta el intérprete o el cargador que pide" : platform::spanish_error_text(error)};
-  }
-  const CommandResult result = wait_for(child);
-  restore_terminal();
-  release_interrupts();
-  if (result.outcome == RunOutcome::signalled && (result.status == SIGINT || result.status == SIGQUIT)) {
-    end_by(static_cast<int>(result.status));
-  }
-  return result;
+  if (const std::optional<CommandResult> refusal = arguments_refusal(words)) return *refusal;
+  return start_and_wait(*lookup.path, words);
 }
 
 }  // namespace korvante

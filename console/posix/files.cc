@@ -7,12 +7,18 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 
+#include "console/posix/platform.h"
 #include "console/posix/system_error_text.h"
 #include "text/line_reader.h"
 #include "text/text.h"
 
 namespace korvante {
+
+namespace {
+int descriptor_of(const TextFile& file) { return static_cast<int>(file.handle); }
+}  // namespace
 
 std::optional<TextFile> open_for_reading(const std::string& path) {
   // O_NONBLOCK: opening a FIFO must not wait for a writer.
@@ -33,7 +39,7 @@ std::optional<std::string> read_first_line(TextFile& file, std::size_t max_chars
   ByteStream in{[&]() -> int {
     if (at == filled) {
       do {
-        filled = read(file.handle, chunk, sizeof chunk);
+        filled = read(descriptor_of(file), chunk, sizeof chunk);
       } while (filled < 0 && errno == EINTR);
       at = 0;
       if (filled <= 0) {
@@ -51,8 +57,8 @@ std::optional<std::string> read_first_line(TextFile& file, std::size_t max_chars
 }
 
 void close_file(TextFile& file) {
-  if (file.handle >= 0) close(file.handle);
-  file.handle = -1;
+  if (file.handle != no_file) close(descriptor_of(file));
+  file.handle = no_file;
 }
 
 PathKind examine_path(const std::string& path) {
@@ -112,5 +118,12 @@ std::vector<FolderEntry> list_folder(const std::string& folder, const std::funct
 }
 
 bool same_name_ignoring_case(std::string_view a, std::string_view b) { return equal_ignoring_case(a, b); }
+
+std::optional<std::string> platform::current_directory() {
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::current_path(error);
+  if (error) return std::nullopt;
+  return path.string();
+}
 
 }  // namespace korvante

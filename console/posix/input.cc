@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "console/posix/platform.h"
+
 namespace korvante {
 
 namespace {
@@ -18,10 +20,7 @@ int next_input_byte() {
     if (got == 1) return byte;
     if (got == 0) return -1;
     if (errno == EINTR) continue;
-    if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      pollfd wait_for{STDIN_FILENO, POLLIN, 0};
-      if (poll(&wait_for, 1, -1) >= 0 || errno == EINTR) continue;
-    }
+    if ((errno == EAGAIN || errno == EWOULDBLOCK) && platform::wait_until_ready(STDIN_FILENO, POLLIN)) continue;
     return -1;
   }
 }

@@ -24,17 +24,17 @@ void write_out(std::string_view text) {
 }
 }  // namespace
 
+bool platform::wait_until_ready(int fd, short events) {
+  pollfd ready{fd, events, 0};
+  return poll(&ready, 1, -1) >= 0 || errno == EINTR;
+}
+
 bool platform::write_all(int fd, const char* data, std::size_t size) {
   while (size > 0) {
     const ssize_t written = write(fd, data, size);
     if (written < 0) {
       if (errno == EINTR) continue;
-      // A descriptor left non-blocking by someone else: wait until it
-      // takes more, rather than lose the text.
-      if (errno == EAGAIN || errno == EWOULDBLOCK) {
-        pollfd ready{fd, POLLOUT, 0};
-        if (poll(&ready, 1, -1) >= 0 || errno == EINTR) continue;
-      }
+      if ((errno == EAGAIN || errno == EWOULDBLOCK) && wait_until_ready(fd, POLLOUT)) continue;
       return false;
     }
     data += written;

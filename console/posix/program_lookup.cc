@@ -1,15 +1,19 @@
 #include "console/posix/program_lookup.h"
 
+#include "text/words.h"
+
 namespace korvante {
 
 namespace {
-// Used when PATH is not set at all, as the C library's own exec functions do.
+// Where programs are looked for when PATH is not set at all: the project's
+// choice, the PATH that Debian gives a user who logs in (ENV_PATH of
+// /etc/login.defs) without its games folders. The C libraries' own
+// defaults differ from it and from each other.
 constexpr std::string_view default_search_path = "/usr/local/bin:/usr/bin:/bin";
 
 // True when `candidate` is the program; otherwise notes the first near miss.
-bool try_candidate(const std::string& candidate, const std::function<Candidate(const std::string&)>& examine,
-                   ProgramLookup& lookup) {
-  const Candidate found = examine(candidate);
+bool try_candidate(const std::string& candidate, const CandidateAt& candidate_at, ProgramLookup& lookup) {
+  const Candidate found = candidate_at(candidate);
   if (found == Candidate::program) {
     lookup.path = candidate;
     return true;
@@ -20,34 +24,27 @@ bool try_candidate(const std::string& candidate, const std::function<Candidate(c
   }
   return false;
 }
+
+// `word` in `folder`, a "/" between them.
+std::string path_in(std::string_view folder, std::string_view word) {
+  std::string path(folder);
+  if (path.back() != '/') path += '/';
+  path += word;
+  return path;
+}
 }  // namespace
 
 ProgramLookup find_program(std::string_view word, std::string_view programs_folder,
-                           std::optional<std::string_view> search_path,
-                           const std::function<Candidate(const std::string&)>& examine) {
+                           std::optional<std::string_view> search_path, const CandidateAt& candidate_at) {
   ProgramLookup lookup;
   if (word.empty()) return lookup;
   if (word.find('/') != std::string_view::npos) {
-    try_candidate(std::string(word), examine, lookup);
+    try_candidate(std::string(word), candidate_at, lookup);
     return lookup;
   }
-  if (!programs_folder.empty()) {
-    std::string candidate(programs_folder);
-    if (candidate.back() != '/') candidate += '/';
-    candidate += word;
-    if (try_candidate(candidate, examine, lookup)) return lookup;
-  }
-  const std::string_view path = search_path.value_or(default_search_path);
-  std::size_t at = 0;
-  for (;;) {
-    std::size_t end = path.find(':', at);
-    if (end == std::string_view::npos) end = path.size();
-    std::string candidate(end > at ? path.substr(at, end - at) : std::string_view("."));
-    if (candidate.back() != '/') candidate += '/';
-    candidate += word;
-    if (try_candidate(candidate, examine, lookup)) return lookup;
-    if (end == path.size()) break;
-    at = end + 1;
+  if (!programs_folder.empty() && try_candidate(path_in(programs_folder, word), candidate_at, lookup)) return lookup;
+  for (const std::string_view folder : split_list(search_path.value_or(default_search_path), ':')) {
+    if (try_candidate(path_in(folder.empty() ? "." : folder, word), candidate_at, lookup)) return lookup;
   }
   return lookup;
 }

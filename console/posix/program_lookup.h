@@ -6,9 +6,19 @@
 #include <string>
 #include <string_view>
 
-#include "console/command.h"
-
 namespace korvante {
+
+// What lies at a path where a program is looked for (the files the
+// launcher reads have the finer PathKind of console/files.h).
+enum class Candidate {
+  program,         // a file that can be run
+  not_executable,  // a file without the permission to run it
+  folder,
+  nothing,  // no entry there, or something else
+};
+
+// What lies at a path, asked of the file system (or of a test's table).
+using CandidateAt = std::function<Candidate(const std::string& path)>;
 
 struct ProgramLookup {
   std::optional<std::string> path;  // the program to start
@@ -23,9 +33,8 @@ struct ProgramLookup {
 // first, then each entry of `search_path` from left to right, an empty
 // entry meaning the current directory. The current directory is not
 // tried otherwise, so a stray program there never stands in for the
-// suite's. `examine` says what a path names.
+// suite's. `candidate_at` says what lies at a path.
 ProgramLookup find_program(std::string_view word, std::string_view programs_folder,
-                           std::optional<std::string_view> search_path,
-                           const std::function<Candidate(const std::string&)>& examine);
+                           std::optional<std::string_view> search_path, const CandidateAt& candidate_at);
 
 }  // namespace korvante

@@ -52,12 +52,8 @@ void platform::start_screen() {
   if (term != nullptr && std::strcmp(term, "dumb") == 0) return;
   if (isatty(STDOUT_FILENO) != 1) return;
   smart_terminal = true;
-  struct sigaction action {};
-  action.sa_handler = on_window_change;
-  sigemptyset(&action.sa_mask);
-  // A prompt's read goes on where it was, rather than fail with EINTR.
-  action.sa_flags = SA_RESTART;
-  sigaction(SIGWINCH, &action, nullptr);
+  // A prompt's read goes on where it was.
+  platform::handle_signal(SIGWINCH, on_window_change);
   read_size();
 }
 

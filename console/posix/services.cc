@@ -17,13 +17,16 @@ namespace {
 void on_broken_pipe(int) {}
 }  // namespace
 
-void start_services(const std::string& programs_folder) {
+void platform::handle_signal(int signal, void (*handler)(int)) {
   struct sigaction action {};
-  action.sa_handler = on_broken_pipe;
+  action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGPIPE, &action, nullptr);
+  sigaction(signal, &action, nullptr);
+}
 
+void start_services(const std::string& programs_folder) {
+  platform::handle_signal(SIGPIPE, on_broken_pipe);
   platform::start_output();
   platform::start_screen();
   platform::start_commands(programs_folder);

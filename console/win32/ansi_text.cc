@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "text/text.h"
 #include "text/utf16.h"
+#include "text/utf8.h"
 
 namespace korvante {
 
@@ -12,22 +12,10 @@ namespace {
 
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
-// How many bytes at the end of `bytes` begin a UTF-8 character that the
-// end cuts: a lead byte followed by fewer continuation bytes than it needs.
-std::size_t cut_character_bytes(std::string_view bytes) {
-  for (std::size_t back = 1; back <= std::min<std::size_t>(3, bytes.size()); ++back) {
-    const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
-    if (byte >= 0x80 && byte <= 0xBF) continue;
-    const std::size_t needed = byte >= 0xF5 ? 0 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 ? 2 : 0;
-    return needed > back ? back : 0;
-  }
-  return 0;
-}
-
 }  // namespace
 
 std::string utf8_from_outside(std::string_view bytes, const AnsiCodePage& ansi, bool cut_short) {
-  const std::string_view whole = cut_short ? bytes.substr(0, bytes.size() - cut_character_bytes(bytes)) : bytes;
+  const std::string_view whole = cut_short ? bytes.substr(0, bytes.size() - cut_character_at_end(bytes)) : bytes;
   if (is_valid_utf8(whole)) return std::string(whole);
   const std::optional<std::u16string> decoded = ansi.decode(bytes);
   // Windows reads a byte that its code page leaves undefined (0x81 in

@@ -18,10 +18,10 @@ namespace {
 
 std::string programs_folder;
 
-Candidate kind_of(const std::string& path) {
+WindowsCandidate candidate_at(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(platform::wide(path).c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return Candidate::nothing;
-  return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? Candidate::folder : Candidate::program;
+  if (attributes == INVALID_FILE_ATTRIBUTES) return WindowsCandidate::nothing;
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? WindowsCandidate::folder : WindowsCandidate::program;
 }
 
 // The system's own cmd.exe, never one found along PATH or in the current
@@ -31,7 +31,7 @@ std::string system_cmd_exe() {
   const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
   if (length == 0 || length >= MAX_PATH) return "";
   const std::string path = platform::narrow(std::wstring_view(folder, length)) + "\\cmd.exe";
-  return kind_of(path) == Candidate::program ? path : "";
+  return candidate_at(path) == WindowsCandidate::program ? path : "";
 }
 
 // Starts the launch in this console, with this environment and this
@@ -79,7 +79,7 @@ CommandResult run_command(std::string_view command_line) {
   const std::optional<std::string> path = platform::environment_value(L"PATH");
   const std::optional<std::string> extensions = platform::environment_value(L"PATHEXT");
   const WindowsSearchPlaces places{programs_folder, path, extensions};
-  const WindowsProgramSearch search = find_windows_program(words[0], places, kind_of);
+  const WindowsProgramSearch search = find_windows_program(words[0], places, candidate_at);
   if (!search.found) {
     if (search.folder_in_the_way) return {RunOutcome::cannot_start, 0, *search.folder_in_the_way + " es una carpeta"};
     return {RunOutcome::not_found, 0, {}};

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "text/text.h"
+#include "text/utf8.h"
 
 namespace korvante {
 
@@ -36,7 +36,7 @@ std::string quote_batch_argument(std::string_view word) {
 }
 
 // Why `word` cannot reach a program exactly, or nothing.
-std::optional<std::string> fault_of(std::string_view word, bool for_batch_file) {
+std::optional<std::string> word_refusal(std::string_view word, bool for_batch_file) {
   if (word.find('\0') != std::string_view::npos) return "contiene un carácter nulo";
   if (!is_valid_utf8(word)) return "no es texto UTF-8 válido";
   if (for_batch_file) {
@@ -53,7 +53,7 @@ std::string refusal_of(const std::vector<std::string>& words, bool for_batch_fil
   const std::string_view why_not =
       for_batch_file ? " y no puede pasarse a un archivo de órdenes" : " y no puede pasarse a un programa";
   for (std::size_t i = 0; i < words.size(); ++i) {
-    std::optional<std::string> fault = fault_of(words[i], for_batch_file);
+    std::optional<std::string> fault = word_refusal(words[i], for_batch_file);
     if (i == 0 && !fault && words[i].find('"') != std::string::npos) fault = "contiene «\"»";
     if (fault) {
       const std::string who = i == 0 ? "el nombre del programa" : "el argumento " + std::to_string(i);

@@ -104,7 +104,8 @@ void platform::start_console() {
 // GetConsoleTitleW tells an empty title from none by the last error. The
 // buffer takes the longest title a console has (64 KB with its end).
 void platform::name_console_window(std::string_view title) {
-  std::wstring before(32 * 1024, L'\0');
+  constexpr std::size_t longest_title_units = 32 * 1024;
+  std::wstring before(longest_title_units, L'\0');
   SetLastError(ERROR_SUCCESS);
   const DWORD length = GetConsoleTitleW(before.data(), static_cast<DWORD>(before.size()));
   if (length == 0 && GetLastError() != ERROR_SUCCESS) return;
@@ -134,8 +135,8 @@ void platform::program_ended() {
 // At once, from whichever thread heard the keys: ExitProcess would first
 // wind down the process's other threads, the console's own among them, and
 // under Wine the last of those to end gives the process its exit status (0)
-// in place of the code asked for. Nothing is left to write out: output is
-// written before every program starts and before every prompt waits.
+// in place of the code asked for. Nothing is left to write out: output
+// goes out before every program starts and before every line is read.
 void platform::end_by_interrupt() {
   put_console_title_back();
   TerminateProcess(GetCurrentProcess(), status_control_c_exit);

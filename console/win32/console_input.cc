@@ -21,7 +21,7 @@ bool Utf16Input::refill() {
     units.resize(kept);
   } else {
     units.resize(kept + static_cast<std::size_t>(got));
-    if (const char16_t last = units.back(); last >= 0xD800 && last <= 0xDBFF) {
+    if (const char16_t last = units.back(); is_high_surrogate(last)) {
       held_ = last;
       units.pop_back();
     }

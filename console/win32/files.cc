@@ -12,9 +12,8 @@ namespace korvante {
 
 namespace {
 
-// A handle kept in TextFile's int: Windows' handles keep their value when
-// cut to 32 bits and sign-extended back, and -1 stays INVALID_HANDLE_VALUE.
-HANDLE handle_of(const TextFile& file) { return LongToHandle(file.handle); }
+// INVALID_HANDLE_VALUE is -1, TextFile's no_file.
+HANDLE handle_of(const TextFile& file) { return reinterpret_cast<HANDLE>(file.handle); }
 
 // Whether `path` names a device rather than a file on a disk: CON, NUL,
 // COM1, LPT1 with or without an extension (in any folder), or a path in
@@ -30,12 +29,10 @@ bool names_a_device(const std::wstring& path) {
 
 bool missing(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
 
-constexpr DWORD share_all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-
 // What a symbolic link or junction leads to, opened only to be asked.
 PathKind kind_of_link_target(const std::wstring& path) {
   const HANDLE target =
-      CreateFileW(path.c_str(), 0, share_all, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+      CreateFileW(path.c_str(), 0, platform::share_all, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (target == INVALID_HANDLE_VALUE) return missing(GetLastError()) ? PathKind::broken_link : PathKind::unknown;
   BY_HANDLE_FILE_INFORMATION info{};
   const bool known = GetFileInformationByHandle(target, &info) != 0;
@@ -74,14 +71,14 @@ std::optional<TextFile> open_for_reading(const std::string& path) {
   if (names_a_device(name)) return std::nullopt;
   const DWORD attributes = GetFileAttributesW(name.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return std::nullopt;
-  const HANDLE file =
-      CreateFileW(name.c_str(), GENERIC_READ, share_all, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file = CreateFileW(name.c_str(), GENERIC_READ, platform::share_all, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return std::nullopt;
   if (GetFileType(file) != FILE_TYPE_DISK) {
     CloseHandle(file);
     return std::nullopt;
   }
-  return TextFile{HandleToLong(file)};
+  return TextFile{reinterpret_cast<FileHandle>(file)};
 }
 
 std::optional<std::string> read_first_line(TextFile& file, std::size_t max_chars) {
@@ -106,8 +103,8 @@ std::optional<std::string> read_first_line(TextFile& file, std::size_t max_chars
 }
 
 void close_file(TextFile& file) {
-  if (file.handle != -1) CloseHandle(handle_of(file));
-  file.handle = -1;
+  if (file.handle != no_file) CloseHandle(handle_of(file));
+  file.handle = no_file;
 }
 
 PathKind examine_path(const std::string& path) {
@@ -155,9 +152,10 @@ std::optional<std::string> folder_refusal(const std::string& path, FolderUse) {
 
 namespace {
 
-std::uint64_t joined(DWORD high, DWORD low) { return (static_cast<std::uint64_t>(high) << 32) | low; }
-
-std::uint64_t joined(LARGE_INTEGER value) { return static_cast<std::uint64_t>(value.QuadPart); }
+// A 64-bit number that Windows gives as two 32-bit halves, or as a
+// LARGE_INTEGER.
+std::uint64_t from_halves(DWORD high, DWORD low) { return (static_cast<std::uint64_t>(high) << 32) | low; }
+std::uint64_t from_large_integer(LARGE_INTEGER value) { return static_cast<std::uint64_t>(value.QuadPart); }
 
 // The stamp of what a symbolic link or junction leads to. Its entry in
 // the folder is the link's own, which a program writing through it leaves
@@ -165,17 +163,22 @@ std::uint64_t joined(LARGE_INTEGER value) { return static_cast<std::uint64_t>(va
 FileStamp stamp_through_link(const std::string& path) {
   const std::wstring name = platform::wide(path);
   if (names_a_device(name)) return {};
-  const HANDLE file = CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES, share_all, nullptr, OPEN_EXISTING,
+  const HANDLE file = CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES, platform::share_all, nullptr, OPEN_EXISTING,
                                   FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (file == INVALID_HANDLE_VALUE) return {};
   BY_HANDLE_FILE_INFORMATION info{};
   const bool known = GetFileInformationByHandle(file, &info) != 0 && GetFileType(file) == FILE_TYPE_DISK;
   CloseHandle(file);
   if (!known || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return {};
-  return {true, info.dwVolumeSerialNumber, joined(info.nFileIndexHigh, info.nFileIndexLow),
-          joined(info.nFileSizeHigh, info.nFileSizeLow),
-          system_time_of_ticks(joined(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime))};
+  return {true, info.dwVolumeSerialNumber, from_halves(info.nFileIndexHigh, info.nFileIndexLow),
+          from_halves(info.nFileSizeHigh, info.nFileSizeLow),
+          system_time_of_ticks(from_halves(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime))};
 }
+
+// At most 64 KB for each call of a listing: on Windows 7 and 8.1 a larger
+// buffer fails (ERROR_INVALID_PARAMETER) for a folder on a network share
+// that the machine itself shares, as Boost.Filesystem found.
+constexpr std::size_t listing_buffer_bytes = 64 * 1024;
 
 // One entry of a listing, as the folder keeps it: its file index, size and
 // last write come with its name, so no file is opened for them.
@@ -188,8 +191,8 @@ std::optional<FolderEntry> entry_of(const FILE_ID_BOTH_DIR_INFO& info, const std
   if ((info.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
     entry.stamp = stamp_through_link(folder + entry.name);
   } else if ((info.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-    entry.stamp = {true, volume, joined(info.FileId), joined(info.EndOfFile),
-                   system_time_of_ticks(joined(info.LastWriteTime))};
+    entry.stamp = {true, volume, from_large_integer(info.FileId), from_large_integer(info.EndOfFile),
+                   system_time_of_ticks(from_large_integer(info.LastWriteTime))};
   }
   return entry;
 }
@@ -198,14 +201,14 @@ std::optional<FolderEntry> entry_of(const FILE_ID_BOTH_DIR_INFO& info, const std
 
 std::vector<FolderEntry> list_folder(const std::string& folder, const std::function<bool(std::string_view)>& wanted) {
   std::vector<FolderEntry> entries;
-  const HANDLE dir = CreateFileW(platform::wide(folder).c_str(), FILE_LIST_DIRECTORY, share_all, nullptr, OPEN_EXISTING,
-                                 FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  const HANDLE dir = CreateFileW(platform::wide(folder).c_str(), FILE_LIST_DIRECTORY, platform::share_all, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (dir == INVALID_HANDLE_VALUE) return entries;
   BY_HANDLE_FILE_INFORMATION folder_info{};
   const DWORD volume = GetFileInformationByHandle(dir, &folder_info) != 0 ? folder_info.dwVolumeSerialNumber : 0;
   // Records of FILE_ID_BOTH_DIR_INFO, each aligned on 8 bytes, as many as
   // fit in each call.
-  alignas(8) unsigned char buffer[64 * 1024];
+  alignas(8) unsigned char buffer[listing_buffer_bytes];
   for (FILE_INFO_BY_HANDLE_CLASS kind = FileIdBothDirectoryRestartInfo;
        GetFileInformationByHandleEx(dir, kind, buffer, sizeof buffer) != 0; kind = FileIdBothDirectoryInfo) {
     for (std::size_t at = 0;;) {

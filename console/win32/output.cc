@@ -6,6 +6,7 @@
 #include "console/win32/platform.h"
 #include "console/win32/system_error_text.h"
 #include "text/text.h"
+#include "text/utf16.h"
 
 namespace korvante {
 
@@ -35,7 +36,7 @@ bool write_to_console(HANDLE console, std::string_view text) {
   for (std::size_t at = 0; at < units.size();) {
     std::size_t count = std::min(console_chunk, units.size() - at);
     // Never half a surrogate pair at the end of a piece.
-    if (count < units.size() - at && units[at + count - 1] >= 0xD800 && units[at + count - 1] <= 0xDBFF) --count;
+    if (count < units.size() - at && is_high_surrogate(units[at + count - 1])) --count;
     DWORD written = 0;
     if (!WriteConsoleW(console, units.data() + at, static_cast<DWORD>(count), &written, nullptr) || written == 0) {
       return false;
@@ -64,8 +65,9 @@ void note_failure() {
 }  // namespace
 
 bool platform::write_all(HANDLE handle, const char* data, std::size_t size) {
+  constexpr std::size_t largest_piece = 1 << 20;  // WriteFile's count is a DWORD: a MiB at a time
   while (size > 0) {
-    const DWORD piece = static_cast<DWORD>(std::min<std::size_t>(size, 1 << 20));
+    const DWORD piece = static_cast<DWORD>(std::min(size, largest_piece));
     DWORD written = 0;
     // A closed pipe or a full disk: what is printed is then lost, but the
     // dialogue and its programs go on to the end of the input.

@@ -40,6 +40,11 @@ std::vector<std::string> command_line_words();
 // The value of an environment variable; nothing when it is unset.
 std::optional<std::string> environment_value(const wchar_t* name);
 
+// The sharing every file is opened with: while it is open, others may
+// still read, write, rename or remove it, so that a file held open here
+// never keeps a program from its work.
+inline constexpr DWORD share_all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
 // A standard handle that is usable: neither absent nor invalid.
 HANDLE standard_handle(DWORD which);
 

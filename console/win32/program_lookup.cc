@@ -4,6 +4,7 @@
 #include <array>
 
 #include "text/text.h"
+#include "text/words.h"
 
 namespace korvante {
 
@@ -21,7 +22,8 @@ bool is_batch_file(std::string_view path) {
   return ends_with_ignoring_case(path, ".BAT") || ends_with_ignoring_case(path, ".CMD");
 }
 
-std::string joined(std::string_view folder, std::string_view name) {
+// `name` in `folder`, a "\" between them unless the folder ends in one.
+std::string path_in(std::string_view folder, std::string_view name) {
   std::string path(folder);
   if (path.back() != '\\' && path.back() != '/') path += '\\';
   path += name;
@@ -32,13 +34,10 @@ std::string joined(std::string_view folder, std::string_view name) {
 std::vector<std::string> search_folders(const WindowsSearchPlaces& places) {
   std::vector<std::string> folders;
   if (!places.programs_folder.empty()) folders.emplace_back(places.programs_folder);
-  const std::string_view path = places.path.value_or("");
-  for (std::size_t at = 0; at <= path.size();) {
-    const std::size_t end = std::min(path.find(';', at), path.size());
-    std::string entry(path.substr(at, end - at));
-    std::erase(entry, '"');
-    if (!entry.empty()) folders.push_back(std::move(entry));
-    at = end + 1;
+  for (const std::string_view listed : split_list(places.path.value_or(""), ';')) {
+    std::string folder(listed);
+    std::erase(folder, '"');
+    if (!folder.empty()) folders.push_back(std::move(folder));
   }
   return folders;
 }
@@ -47,52 +46,57 @@ std::vector<std::string> search_folders(const WindowsSearchPlaces& places) {
 
 std::vector<std::string> program_extensions(std::optional<std::string_view> path_extensions) {
   std::vector<std::string> extensions;
-  const std::string_view list = path_extensions.value_or("");
-  for (std::size_t at = 0; at <= list.size();) {
-    const std::size_t end = std::min(list.find(';', at), list.size());
-    const std::string_view entry = list.substr(at, end - at);
+  for (const std::string_view entry : split_list(path_extensions.value_or(""), ';')) {
     const auto same = [&](std::string_view other) { return equal_ignoring_case(entry, other); };
     if (std::any_of(startable_extensions.begin(), startable_extensions.end(), same) &&
         std::none_of(extensions.begin(), extensions.end(), same)) {
       extensions.emplace_back(entry);
     }
-    at = end + 1;
   }
   if (extensions.empty()) extensions.assign(startable_extensions.begin(), startable_extensions.end());
   return extensions;
 }
 
+namespace {
+
+// The files tried for `name`: itself when it ends in one of the four
+// extensions, else `name` with each of `extensions` in turn.
+std::vector<std::string> files_for(const std::string& name, const std::vector<std::string>& extensions) {
+  if (ends_in_startable_extension(name)) return {name};
+  std::vector<std::string> files;
+  for (const std::string& extension : extensions) files.push_back(name + extension);
+  return files;
+}
+
+// Tries `files` in order; true once one is a program, which `search` then
+// holds. Until then `search` notes the first folder that stood in the way.
+bool try_files(std::vector<std::string> files, const WindowsCandidateAt& candidate_at, WindowsProgramSearch& search) {
+  for (std::string& file : files) {
+    const WindowsCandidate candidate = candidate_at(file);
+    if (candidate == WindowsCandidate::program) {
+      const bool batch = is_batch_file(file);
+      search.found = WindowsProgram{std::move(file), batch};
+      search.folder_in_the_way.reset();
+      return true;
+    }
+    if (candidate == WindowsCandidate::folder && !search.folder_in_the_way) search.folder_in_the_way = file;
+  }
+  return false;
+}
+
+}  // namespace
+
 WindowsProgramSearch find_windows_program(std::string_view word, const WindowsSearchPlaces& places,
-                                          const std::function<Candidate(const std::string&)>& kind_of) {
+                                          const WindowsCandidateAt& candidate_at) {
   WindowsProgramSearch search;
   if (word.empty()) return search;
   const std::vector<std::string> extensions = program_extensions(places.path_extensions);
-  // Tries `name` as it is, or with each extension; true once a file is found.
-  const auto try_name = [&](const std::string& name) {
-    std::vector<std::string> candidates;
-    if (ends_in_startable_extension(name)) {
-      candidates.push_back(name);
-    } else {
-      for (const std::string& extension : extensions) candidates.push_back(name + extension);
-    }
-    for (std::string& candidate : candidates) {
-      const Candidate kind = kind_of(candidate);
-      if (kind == Candidate::program) {
-        const bool batch = is_batch_file(candidate);
-        search.found = WindowsProgram{std::move(candidate), batch};
-        search.folder_in_the_way.reset();
-        return true;
-      }
-      if (kind == Candidate::folder && !search.folder_in_the_way) search.folder_in_the_way = candidate;
-    }
-    return false;
-  };
   if (word.find_first_of("\\/:") != std::string_view::npos) {
-    try_name(std::string(word));
+    try_files(files_for(std::string(word), extensions), candidate_at, search);
     return search;
   }
   for (const std::string& folder : search_folders(places)) {
-    if (try_name(joined(folder, word))) break;
+    if (try_files(files_for(path_in(folder, word), extensions), candidate_at, search)) break;
   }
   return search;
 }

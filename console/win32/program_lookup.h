@@ -7,9 +7,19 @@
 #include <string_view>
 #include <vector>
 
-#include "console/command.h"
-
 namespace korvante {
+
+// What lies at a path where a program is looked for (the files the
+// launcher reads have the finer PathKind of console/files.h). Windows has
+// no permission to run a file apart from the one to read it.
+enum class WindowsCandidate {
+  program,  // a file: CreateProcess can be asked to start it
+  folder,
+  nothing,  // no entry there, or one whose attributes cannot be had
+};
+
+// What lies at a path, asked of the file system (or of a test's table).
+using WindowsCandidateAt = std::function<WindowsCandidate(const std::string& path)>;
 
 // Where a program word is looked for: the suite's programs folder (ending
 // in "\"), and the values of PATH and PATHEXT when they are set.
@@ -44,9 +54,9 @@ std::vector<std::string> program_extensions(std::optional<std::string_view> path
 // neither the current directory nor the launcher's own folder is searched
 // unless PATH names it, so a stray program there never stands in for the
 // suite's. A name that ends in one of the four extensions is tried as it
-// is; any other is tried with each extension added in turn. `kind_of` says
-// what lies at a path; the first file wins.
+// is; any other is tried with each extension added in turn. `candidate_at`
+// says what lies at a path; the first file wins.
 WindowsProgramSearch find_windows_program(std::string_view word, const WindowsSearchPlaces& places,
-                                          const std::function<Candidate(const std::string&)>& kind_of);
+                                          const WindowsCandidateAt& candidate_at);
 
 }  // namespace korvante

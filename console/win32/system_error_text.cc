@@ -2,6 +2,12 @@
 
 namespace korvante::platform {
 
+namespace {
+// ERROR_ELEVATION_REQUIRED: a program whose manifest asks for an
+// administrator's rights. MinGW-w64's winerror.h does not define it.
+constexpr DWORD error_elevation_required = 740;
+}  // namespace
+
 std::string spanish_error_text(DWORD error) {
   switch (error) {
     case ERROR_FILE_NOT_FOUND: return "no existe";
@@ -16,7 +22,7 @@ std::string spanish_error_text(DWORD error) {
     case ERROR_NOT_ENOUGH_MEMORY:
     case ERROR_OUTOFMEMORY: return "falta memoria";
     case ERROR_SHARING_VIOLATION: return "otro programa lo tiene abierto";
-    case 740: return "necesita permisos de administrador";  // ERROR_ELEVATION_REQUIRED, not in MinGW's headers
+    case error_elevation_required: return "necesita permisos de administrador";
     case ERROR_MOD_NOT_FOUND: return "falta una biblioteca (DLL) que pide";
     case ERROR_NOT_READY: return "la unidad no está lista";
     case ERROR_TOO_MANY_OPEN_FILES: return "demasiados archivos abiertos";

@@ -24,7 +24,7 @@
 #include <gtest/gtest.h>
 
 #include "launcher/launch_tag.h"
-#include "stand_in/program_words.h"
+#include "launcher/program_words.h"
 #include "tests/e2e/pty_terminal.h"
 #include "tests/support/trace_reader.h"
 

@@ -63,6 +63,7 @@
 #include "text/line_reader.h"
 #include "text/normalization.h"
 #include "text/text.h"
+#include "text/utf8.h"
 #include "text/words.h"
 
 namespace {

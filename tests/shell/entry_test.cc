@@ -11,9 +11,9 @@ namespace {
 
 using namespace testing_support;
 
-const Platform posix{posix_suite_root, posix_suite, false, {"/KORVANTE", "-h, --help", "man korvante"}, "1.2.3"};
+const EntryFacts posix{posix_suite_root, posix_suite, false, {"/KORVANTE", "-h, --help", "man korvante"}, "1.2.3"};
 Suite windows_1252_suite(std::string_view root) { return windows_suite(root, has_1252_form); }
-const Platform windows{
+const EntryFacts windows{
     windows_suite_root, windows_1252_suite, true, {"\\KORVANTE", "/?, -h, --help", "LEAME.txt"}, "4.5"};
 
 struct ProgramRun {
@@ -21,19 +21,19 @@ struct ProgramRun {
   fake::Console& console;
 };
 
-ProgramRun run_program_on(const std::vector<std::string>& arguments, const Platform& platform = posix,
+ProgramRun run_program_on(const std::vector<std::string>& arguments, const EntryFacts& facts = posix,
                           const char* home = "/K", std::optional<std::string_view> cwd = "/home/u",
                           std::string typed = "\n0\n", std::optional<std::string> output_failure = std::nullopt) {
   fake::Console& console = fake::reset(std::move(typed));
   console.output_failure = std::move(output_failure);
-  const int status = run_program(arguments, home, cwd, platform);
+  const int status = run_program(arguments, home, cwd, facts);
   return {status, console};
 }
 
 TEST(Entry, HelpAndVersionAnswerWithoutTouchingTheScreen) {
   const struct {
     std::vector<std::string> arguments;
-    const Platform& platform;
+    const EntryFacts& facts;
     std::string shown;
   } cases[] = {
       {{"--help"}, posix, help_text(posix.help)},     {{"-h"}, posix, help_text(posix.help)},
@@ -42,7 +42,7 @@ TEST(Entry, HelpAndVersionAnswerWithoutTouchingTheScreen) {
       {{"--help"}, windows, help_text(windows.help)},
   };
   for (const auto& c : cases) {
-    const ProgramRun run = run_program_on(c.arguments, c.platform);
+    const ProgramRun run = run_program_on(c.arguments, c.facts);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.console.transcript, c.shown) << "nothing cleared, nothing run, nothing read";
     EXPECT_TRUE(run.console.commands.empty());

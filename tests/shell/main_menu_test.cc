@@ -12,7 +12,7 @@ namespace {
 using namespace testing_support;
 using Lines = std::vector<std::string>;
 
-TEST(MainLoop, StartsWithClearCdAndThePausePrompt) {
+TEST(MainLoop, StartsWithAClearScreenTheFolderChecksAndThePausePrompt) {
   const LauncherRun run = run_launcher_on("");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.console.transcript, "{clear}{folder /K}{folder /K/DATOS}" + pause_prompt);

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "text/text.h"
+#include "text/utf8.h"
 
 namespace korvante {
 namespace {

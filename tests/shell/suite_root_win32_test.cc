@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "launcher/folders.h"
+#include "launcher/suite.h"
 #include "shell/suite_root.h"
 
 namespace korvante {
@@ -72,21 +72,9 @@ TEST(WindowsSuiteRoot, WithoutACurrentDirectoryOnlyARootedValueIsKnown) {
   }
 }
 
-TEST(WindowsFolders, AlwaysEndInOneBackslash) {
-  const struct {
-    std::string root, programs, data;
-  } cases[] = {
-      {"\\KORVANTE", "\\KORVANTE\\", "\\KORVANTE\\DATOS\\"},
-      {"C:\\suite", "C:\\suite\\", "C:\\suite\\DATOS\\"},
-      {"C:", "C:\\", "C:\\DATOS\\"},
-      {"", "\\", "\\DATOS\\"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(windows_folders_of(c.root).programs, c.programs);
-    EXPECT_EQ(windows_folders_of(c.root).data, c.data);
-  }
-  // The default root gives the suite's own folder pieces.
-  const Folders folders = windows_folders_of(windows_suite_root(nullptr, "C:\\w").value());
+// The default root gives the suite's own folders.
+TEST(WindowsSuiteRoot, TheDefaultGivesTheSuitesOwnFolders) {
+  const Folders folders = windows_suite(windows_suite_root(nullptr, "C:\\w").value(), nullptr).folders;
   EXPECT_EQ(folders.programs, "\\KORVANTE\\");
   EXPECT_EQ(folders.data, "\\KORVANTE\\DATOS\\");
 }

@@ -133,21 +133,11 @@ TEST(Characters, BlanksControlsAndInvisiblesAreWhatANameMayNotHold) {
       {"\xf0\x93\x90\xb0", F::invisible},    // U+13430 EGYPTIAN HIEROGLYPH VERTICAL JOINER
       {"\xf0\x93\x91\x81", F::looks_blank},  // U+13441 EGYPTIAN HIEROGLYPH FULL BLANK
       {"e\xcc\x81", std::nullopt},           // a mark is no fault by itself
+      {"\xf0\x9f\x98\x80", std::nullopt},    // U+1F600, four bytes taken whole
   };
   for (const auto& c : cases) {
     EXPECT_EQ(first_character_fault(c.text), c.fault) << testing::PrintToString(c.text);
   }
-}
-
-TEST(Characters, EachCharacterIsCheckedWhole) {
-  EXPECT_EQ(check_character("\xe2\x80\x8b"
-                            "x")
-                .length,
-            3u);
-  EXPECT_EQ(check_character("\xc3\xb1").length, 2u);
-  EXPECT_EQ(check_character("\xc3").length, 1u) << "a cut character is one byte";
-  EXPECT_EQ(check_character("\xf0\x9f\x98\x80").length, 4u);
-  EXPECT_EQ(check_character("\xf0\x9f\x98\x80").fault, std::nullopt);
 }
 
 }  // namespace

@@ -66,46 +66,6 @@ TEST(ParseDecimal, NumbersBeyondIntsRangeStandAtItsEnds) {
   for (const auto& c : cases) EXPECT_EQ(parse_decimal(c.in), c.out) << c.in;
 }
 
-TEST(Utf8, CutsCountCharactersAndNeverSplitOne) {
-  const struct {
-    std::string text;
-    std::size_t max_chars;
-    std::string prefix;
-  } cases[] = {
-      {"ABCDEFGHIJKL", 9, "ABCDEFGHI"},
-      {"añoñoñoñoñoño", 4, "añoñ"},
-      {"┌─┐", 2, "┌─"},
-      {"ab", 5, "ab"},
-      // Bytes that are no character count one each.
-      {"\xff\xfe"
-       "abc",
-       3,
-       "\xff\xfe"
-       "a"},
-      // A lead byte without its continuation is one character, alone.
-      {"\xc3"
-       "abc",
-       2,
-       "\xc3"
-       "a"},
-      {"\xe2\x94"
-       "x",
-       1, "\xe2"},
-      // Overlong and surrogate forms are not characters.
-      {"\xc0\xaf"
-       "x",
-       2, "\xc0\xaf"},
-      {"\xed\xa0\x80", 1, "\xed"},
-      {"\xf0\x9f\x98\x80z", 1, "\xf0\x9f\x98\x80"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(utf8_prefix(c.text, c.max_chars), c.prefix) << c.text;
-  }
-  EXPECT_EQ(utf8_length("Módulo"), 6u);
-  EXPECT_EQ(utf8_length("\xff\xff"), 2u);
-  EXPECT_EQ(utf8_length(""), 0u);
-}
-
 TEST(CrlfLineEnds, EveryLineFeedAndNothingElse) {
   const struct {
     std::string in, out;

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "text/text.h"
+#include "text/utf8.h"
 
 namespace korvante {
 namespace {
@@ -86,18 +86,6 @@ TEST(Utf16, EveryCodePointGoesThereAndBack) {
     ASSERT_EQ(utf8_length(utf8), 1u) << std::hex << static_cast<std::uint32_t>(code);
     ASSERT_EQ(utf16_from_utf8(utf8), utf16) << std::hex << static_cast<std::uint32_t>(code);
   }
-}
-
-TEST(IsValidUtf8, WholeTextMustBeWellFormed) {
-  const struct {
-    std::string text;
-    bool valid;
-  } cases[] = {
-      {"", true},      {"ABACO", true},    {"Año ┌─┐", true},   {"\xf0\x9f\x98\x80", true}, {"a\0b"s, true},
-      {"\xff", false}, {"abc\xc3", false}, {"\xc0\xaf", false}, {"\xed\xa0\x80", false},    {"\xf4\x90\x80\x80", false},
-      {"\x80", false},
-  };
-  for (const auto& c : cases) EXPECT_EQ(is_valid_utf8(c.text), c.valid) << testing::PrintToString(c.text);
 }
 
 }  // namespace

@@ -28,5 +28,24 @@ TEST(SplitWords, SplitsAtRunsOfBlanksAndKeepsEveryOtherByte) {
   for (const auto& c : cases) EXPECT_EQ(split_words(c.line), c.words) << c.line;
 }
 
+TEST(SplitList, EveryEntryBetweenSeparatorsEmptyOnesIncluded) {
+  using E = std::vector<std::string_view>;
+  const struct {
+    std::string list;
+    char separator;
+    E entries;
+  } cases[] = {
+      {"/usr/bin:/bin", ':', {"/usr/bin", "/bin"}},
+      {"", ':', {""}},
+      {":", ':', {"", ""}},
+      {"/bin:", ':', {"/bin", ""}},
+      {"::/bin", ':', {"", "", "/bin"}},
+      {R"(C:in;"C:;b";)", ';', {R"(C:in)", R"("C:)", R"(b")", ""}},
+      {".COM;.EXE", ';', {".COM", ".EXE"}},
+      {"a:b", ';', {"a:b"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(split_list(c.list, c.separator), c.entries) << c.list;
+}
+
 }  // namespace
 }  // namespace korvante

@@ -11,7 +11,7 @@ using Strings = std::vector<std::string>;
 
 // A disk of files and folders that records every path it is asked about.
 struct Disk {
-  std::map<std::string, Candidate> entries;
+  std::map<std::string, WindowsCandidate> entries;
   Strings asked;
 
   WindowsProgramSearch find(std::string_view word, std::optional<std::string_view> path,
@@ -20,7 +20,7 @@ struct Disk {
     return find_windows_program(word, {programs_folder, path, pathext}, [this](const std::string& p) {
       asked.push_back(p);
       const auto entry = entries.find(p);
-      return entry == entries.end() ? Candidate::nothing : entry->second;
+      return entry == entries.end() ? WindowsCandidate::nothing : entry->second;
     });
   }
 };
@@ -98,7 +98,7 @@ TEST(FindWindowsProgram, WhatIsFound) {
   };
   for (const auto& c : cases) {
     Disk disk;
-    for (const std::string& file : c.files) disk.entries[file] = Candidate::program;
+    for (const std::string& file : c.files) disk.entries[file] = WindowsCandidate::program;
     const WindowsProgramSearch search = disk.find(c.word, c.path, c.pathext);
     ASSERT_EQ(search.found.has_value(), c.found.has_value()) << c.what;
     if (c.found) {
@@ -116,13 +116,13 @@ TEST(FindWindowsProgram, EmptyPathEntriesAreSkipped) {
 
 TEST(FindWindowsProgram, AFolderInTheWayIsToldWhenNothingIsFound) {
   Disk disk;
-  disk.entries["\\KORVANTE\\ABACO.EXE"] = Candidate::folder;
-  disk.entries["C:\\bin\\ABACO.COM"] = Candidate::folder;
+  disk.entries["\\KORVANTE\\ABACO.EXE"] = WindowsCandidate::folder;
+  disk.entries["C:\\bin\\ABACO.COM"] = WindowsCandidate::folder;
   const WindowsProgramSearch missing = disk.find("ABACO", "C:\\bin");
   EXPECT_FALSE(missing.found);
   EXPECT_EQ(missing.folder_in_the_way, "\\KORVANTE\\ABACO.EXE");
 
-  disk.entries["C:\\bin\\ABACO.EXE"] = Candidate::program;
+  disk.entries["C:\\bin\\ABACO.EXE"] = WindowsCandidate::program;
   const WindowsProgramSearch found = disk.find("ABACO", "C:\\bin");
   ASSERT_TRUE(found.found);
   EXPECT_EQ(found.found->path, "C:\\bin\\ABACO.EXE");

@@ -1,4 +1,4 @@
-#include "stand_in/layout.h"
+#include "stand_in/layout_posix.h"
 
 #include <filesystem>
 #include <system_error>
@@ -12,7 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string absolute_root(std::string_view root, const std::string& current_directory) {
+// `root` made absolute against `current_directory`, which a relative one
+// needs.
+std::string absolute_root(std::string_view root, std::string_view current_directory) {
   fs::path path(root);
   if (path.is_relative()) path = fs::path(current_directory) / path;
   std::string text = path.lexically_normal().string();
@@ -48,12 +50,20 @@ void link_word(const fs::path& link, const std::string& stand_in, std::vector<st
 
 }  // namespace
 
-SuiteLayout lay_out_suite(std::string_view root, const std::string& current_directory, const std::string& stand_in) {
-  SuiteLayout layout{absolute_root(root, current_directory), {}};
+SuiteLayout lay_out_suite(std::string_view root, std::optional<std::string_view> current_directory,
+                          const std::string& stand_in) {
+  SuiteLayout layout{std::string(root), {}};
   if (root.empty()) {
     layout.refusals.push_back("Falta la carpeta de la suite");
     return layout;
   }
+  if (fs::path(root).is_relative() && !current_directory) {
+    layout.refusals.push_back("La carpeta de la suite «" + printable(root) +
+                              "» se toma a partir de la carpeta actual, y la carpeta actual no se puede conocer "
+                              "(¿se ha borrado?): arranque desde una carpeta que exista o dé una ruta absoluta");
+    return layout;
+  }
+  layout.root = absolute_root(root, current_directory.value_or(""));
   // The launcher would refuse it as KORVANTE_HOME.
   if (const std::optional<std::string> fault = suite_root_fault(layout.root)) {
     layout.refusals.push_back("La carpeta de la suite «" + printable(layout.root) + "» " + *fault +

@@ -1,5 +1,5 @@
 // Laying out a stand-in suite on the real file system.
-#include "stand_in/layout.h"
+#include "stand_in/layout_posix.h"
 
 #include <unistd.h>
 
@@ -46,6 +46,24 @@ TEST_F(SuiteLayoutTest, MakesTheFoldersAndLinksEveryWordFromARelativeRoot) {
   expect_suite(dir / "a/b/K");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir / "a/b/K"), fs::directory_iterator()),
             std::size(program_words) + 1);
+}
+
+// Without a current directory a relative root is no folder anyone knows:
+// refused, where taking it from "/" would lay the suite out elsewhere.
+TEST_F(SuiteLayoutTest, ARelativeRootNeedsTheCurrentDirectory) {
+  for (const std::string root : {"K", "./K", "../K", "a/K/"}) {
+    const SuiteLayout layout = lay_out_suite(root, std::nullopt, stand_in);
+    EXPECT_EQ(layout.refusals,
+              std::vector<std::string>{"La carpeta de la suite «" + root +
+                                       "» se toma a partir de la carpeta actual, y la carpeta actual no se puede "
+                                       "conocer (¿se ha borrado?): arranque desde una carpeta que exista o dé una "
+                                       "ruta absoluta"});
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "nothing made";
+
+  const SuiteLayout absolute = lay_out_suite((dir / "K").string(), std::nullopt, stand_in);
+  EXPECT_TRUE(absolute.refusals.empty());
+  expect_suite(dir / "K");
 }
 
 TEST_F(SuiteLayoutTest, LayingOutAgainKeepsTheSuiteAndItsData) {
