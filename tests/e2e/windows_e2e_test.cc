@@ -516,8 +516,10 @@ TEST_F(WindowsLauncher, AnUnusableDataFolderIsShownAndTheMenuStillWorks) {
         on_screen("La carpeta de datos <" + data() + "> " + reason + "; los métodos dejan en ella sus archivos."))
         << terminal->screen_text();
     terminal->type("\r1\r");
+    // The first pause prompt stands until the menu is drawn: ABACO's line
+    // is waited for.
+    expect_screen_with("ABACO: ábaco de Régnier");
     expect_pause();
-    EXPECT_TRUE(on_screen("ABACO: ábaco de Régnier")) << terminal->screen_text();
     terminal->type("\r0\r");
     expect_exit_status(0);
   }
@@ -626,6 +628,9 @@ TEST_F(WindowsLauncher, AConsoleMadeLargerIsUsedWhole) {
   terminal->type("\r1\r");
   ASSERT_TRUE(terminal->wait_for_text("pantalla 100x30")) << terminal->screen_text();
   terminal->resize(30, 100);
+  // The program ends at this Enter: whatever the launcher draws next is
+  // laid out on the larger terminal.
+  terminal->type("\r");
   ASSERT_TRUE(terminal->wait_until([&] {
     return terminal->row_text(25) == std::string(46, ' ') + "Para continuar apoye <Enter> ..." &&
            terminal->cursor() == std::make_pair(80, 25);

@@ -265,7 +265,8 @@ int interrupt_after(const std::string&) {
 
 // Makes the console's buffer and window COLUMNSxROWS, as Windows does
 // when the user maximizes the window: Wine's console never follows a
-// resized pseudo-terminal by itself.
+// resized pseudo-terminal by itself. It ends at the next Enter, so that
+// the terminal can be made as large before the launcher draws again.
 int grow_screen(const std::string& argument) {
   const SHORT columns = static_cast<SHORT>(std::strtol(argument.c_str(), nullptr, 10));
   const SHORT rows = static_cast<SHORT>(std::strtol(argument.substr(argument.find('x') + 1).c_str(), nullptr, 10));
@@ -274,6 +275,8 @@ int grow_screen(const std::string& argument) {
   if (!SetConsoleScreenBufferSize(screen, COORD{columns, rows})) return 3;
   SetConsoleWindowInfo(screen, TRUE, &window);
   print("pantalla " + argument + "\n");
+  std::string line;
+  read_line(line, 19);
   return 0;
 }
 
