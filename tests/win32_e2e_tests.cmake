@@ -17,7 +17,10 @@ if(NOT windows_KORVANTE_LAUNCH_TAG STREQUAL KORVANTE_LAUNCH_TAG)
 endif()
 
 set(wine_run ${PROJECT_SOURCE_DIR}/scripts/wine-run)
-set(wine_prefix ${KORVANTE_WINE_E2E}/wine-prefix)
+# A prefix of this build's own: the Windows build's tests make theirs
+# anew and stop its server, which would end every program of these tests
+# still running in it (korvante.exe then ends with status 1).
+set(wine_prefix ${CMAKE_BINARY_DIR}/wine-prefix)
 korvante_add_e2e_tests(win32_e2e_tests WINDOWS
   LAUNCHER ${KORVANTE_WINE_E2E}/korvante.exe
   STAND_IN ${KORVANTE_WINE_E2E}/korvante-suite.exe

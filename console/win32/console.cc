@@ -96,7 +96,11 @@ void platform::start_console() {
   input_mode = mode_of(standard_handle(STD_INPUT_HANDLE));
   output_mode = mode_of(standard_handle(STD_OUTPUT_HANDLE));
   // Started with Ctrl-C ignored, the launcher would hand that on to every
-  // program: they start with the keys' default action, as on POSIX.
+  // program: they start with the keys' default action, as on POSIX. The
+  // ignoring is an attribute that child processes inherit, and calling
+  // SetConsoleCtrlHandler with NULL and FALSE restores the normal handling
+  // (Microsoft's "CTRL+C and CTRL+BREAK Signals" and "SetConsoleCtrlHandler
+  // function"), which the tests under Wine cannot show.
   SetConsoleCtrlHandler(nullptr, FALSE);
   SetConsoleCtrlHandler(on_console_event, TRUE);
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace korvante {
@@ -11,10 +12,15 @@ namespace korvante {
 class Utf16Input {
  public:
   // `read` stores up to `room` UTF-16 units at `units` and says how many;
-  // 0 or less at the end of the input or on an error.
-  using Reader = std::function<long(char16_t* units, std::size_t room)>;
+  // nothing at the end of the input or on an error.
+  using Reader = std::function<std::optional<std::size_t>(char16_t* units, std::size_t room)>;
 
-  explicit Utf16Input(Reader read, std::size_t chunk_units = 256);
+  // A read that gives back nothing at all, not even a line end, was cut
+  // short by the interrupt keys: a typed line always ends with its CR LF,
+  // and the console's own end of input is a character, Ctrl-Z. It is
+  // never the end of the input, which would end the launcher with status
+  // 0: `interrupted` is told, and reading goes on should it return.
+  Utf16Input(Reader read, std::function<void()> interrupted, std::size_t chunk_units = 256);
 
   // The next byte of the text in UTF-8 (0..255), or -1 once `read` has
   // reported the end. A surrogate pair split between two reads is joined
@@ -23,8 +29,11 @@ class Utf16Input {
 
  private:
   bool refill();
+  // What `read` gives, once it gives something or ends.
+  std::optional<std::size_t> read_some(char16_t* units, std::size_t room);
 
   Reader read_;
+  std::function<void()> interrupted_;
   std::size_t chunk_units_;
   std::u16string held_;  // a high surrogate that may pair with the next read
   std::string bytes_;

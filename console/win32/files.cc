@@ -159,7 +159,11 @@ std::uint64_t from_large_integer(LARGE_INTEGER value) { return static_cast<std::
 
 // The stamp of what a symbolic link or junction leads to. Its entry in
 // the folder is the link's own, which a program writing through it leaves
-// as it was; opened for its attributes only, never for reading.
+// as it was; opened for its attributes only, never for reading. The time
+// is ftLastWriteTime, the last write, never ftCreationTime: a file written
+// again in place keeps its creation time (Microsoft's "File Times" and
+// "BY_HANDLE_FILE_INFORMATION structure"; Wine reports the two equal, so
+// its tests cannot tell them apart).
 FileStamp stamp_through_link(const std::string& path) {
   const std::wstring name = platform::wide(path);
   if (names_a_device(name)) return {};
@@ -181,7 +185,11 @@ FileStamp stamp_through_link(const std::string& path) {
 constexpr std::size_t listing_buffer_bytes = 64 * 1024;
 
 // One entry of a listing, as the folder keeps it: its file index, size and
-// last write come with its name, so no file is opened for them.
+// last write come with its name, so no file is opened for them. The last
+// write is LastWriteTime, "the time that the file was last written to",
+// not CreationTime, which a rewrite leaves as it was (Microsoft's
+// "FILE_ID_BOTH_DIR_INFO structure"; under Wine the two are equal). Its
+// name is FileName, never the 8.3 ShortName that Windows also opens it by.
 std::optional<FolderEntry> entry_of(const FILE_ID_BOTH_DIR_INFO& info, const std::string& folder, DWORD volume,
                                     const std::function<bool(std::string_view)>& wanted) {
   const std::wstring_view wide_name(info.FileName, info.FileNameLength / sizeof(wchar_t));

@@ -21,14 +21,10 @@ int next_file_byte() {
 }
 
 // A line of the console as it typed it, UTF-16 whatever its code page.
-long read_console(char16_t* units, std::size_t room) {
+std::optional<std::size_t> read_console(char16_t* units, std::size_t room) {
   DWORD got = 0;
-  if (!ReadConsoleW(input, units, static_cast<DWORD>(room), &got, nullptr)) return -1;
-  // A line read that ends with nothing at all, not even its line end, was
-  // cut short by the interrupt keys, whose handler is ending the launcher:
-  // this is not the end of the input, and must not end it with status 0.
-  if (got == 0) platform::end_by_interrupt();
-  return static_cast<long>(got);
+  if (!ReadConsoleW(input, units, static_cast<DWORD>(room), &got, nullptr)) return std::nullopt;
+  return got;
 }
 
 std::optional<Utf16Input> console_input;
@@ -39,7 +35,9 @@ ByteStream standard_input{[]() -> int { return console_input ? console_input->ne
 void platform::start_input() {
   input = standard_handle(STD_INPUT_HANDLE);
   if (is_console(input)) {
-    console_input.emplace(read_console);
+    // A read cut short by the interrupt keys: their handler routine is
+    // ending the launcher, with the code they give.
+    console_input.emplace(read_console, platform::end_by_interrupt);
   } else {
     // A script piped in may have been saved by an older editor in the
     // ANSI code page; the console's lines come as UTF-16 whatever it is.

@@ -13,10 +13,12 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <stdexcept>
 
@@ -607,6 +609,34 @@ std::string PtyTerminal::screen_text() const {
     out += '\n';
   }
   return out;
+}
+
+namespace {
+
+std::string colour_name(const VTermColor& colour, bool is_default, const char* default_name) {
+  if (is_default) return default_name;
+  if (VTERM_COLOR_IS_INDEXED(&colour)) return "index " + std::to_string(colour.indexed.idx);
+  char rgb[8];
+  std::snprintf(rgb, sizeof rgb, "#%02x%02x%02x", colour.rgb.red, colour.rgb.green, colour.rgb.blue);
+  return rgb;
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const Colours& colours) {
+  return out << "{" << colours.foreground << " on " << colours.background << "}";
+}
+
+Colours PtyTerminal::colours(int row, int column) const {
+  if (row < 1 || row > rows_ || column < 1 || column > cols_) {
+    throw std::out_of_range("PtyTerminal: cell " + std::to_string(row) + "," + std::to_string(column));
+  }
+  VTermScreenCell cell;
+  vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
+  Colours shown{colour_name(cell.fg, VTERM_COLOR_IS_DEFAULT_FG(&cell.fg), "default foreground"),
+                colour_name(cell.bg, VTERM_COLOR_IS_DEFAULT_BG(&cell.bg), "default background")};
+  if (cell.attrs.reverse) std::swap(shown.foreground, shown.background);
+  return shown;
 }
 
 std::pair<int, int> PtyTerminal::cursor() const {

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,15 @@ struct LaunchOptions {
 // A small, predictable environment for launching programs under test.
 // TERM=xterm matches what libvterm emulates; LANG=C.UTF-8 makes programs emit UTF-8.
 std::vector<std::string> basic_env();
+
+// The colours a cell shows: the terminal's own ("default foreground",
+// "default background"), one of its palette's ("index N") or "#rrggbb";
+// reverse video already applied.
+struct Colours {
+  std::string foreground, background;
+  friend bool operator==(const Colours&, const Colours&) = default;
+};
+std::ostream& operator<<(std::ostream& out, const Colours& colours);
 
 struct Exit {
   bool exited;  // true: exited normally with `code`; false: killed by `signal`
@@ -78,9 +88,10 @@ class PtyTerminal {
 
   int rows() const { return rows_; }
   int cols() const { return cols_; }
-  std::string row_text(int row) const;  // 1-based row, UTF-8, trailing blanks removed
-  std::string screen_text() const;      // every row trimmed, each followed by '\n'
-  std::pair<int, int> cursor() const;   // {column, row}, 1-based
+  std::string row_text(int row) const;         // 1-based row, UTF-8, trailing blanks removed
+  std::string screen_text() const;             // every row trimmed, each followed by '\n'
+  std::pair<int, int> cursor() const;          // {column, row}, 1-based
+  Colours colours(int row, int column) const;  // 1-based
 
   // Waits for the child to end, pumping output meanwhile (so a child blocked on
   // a full pty can finish). Once reaped, later calls return the same result.

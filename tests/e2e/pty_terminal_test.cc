@@ -98,6 +98,25 @@ TEST(PtyTerminal, Utf8BoxDrawingAccentsAndWideCharacters) {
   EXPECT_EQ(t.cursor(), std::make_pair(1, 4));
 }
 
+TEST(PtyTerminal, EachCellsColoursAsTheProgramSetThem) {
+  PtyTerminal t(shell("printf 'a\\033[33;44mb\\033[7mc\\033[0;38;2;1;2;3md\\033[m'", 4, 20));
+  ASSERT_TRUE(t.wait_exit().has_value());
+  const Colours plain{"default foreground", "default background"};
+  const struct {
+    int column;
+    Colours shown;
+  } cells[] = {
+      {1, plain},
+      {2, {"index 3", "index 4"}},
+      {3, {"index 4", "index 3"}},  // reverse video
+      {4, {"#010203", "default background"}},
+      {5, plain},
+  };
+  for (const auto& c : cells) EXPECT_EQ(t.colours(1, c.column), c.shown) << "column " << c.column;
+  EXPECT_EQ(t.colours(4, 20), plain);
+  EXPECT_THROW(t.colours(5, 1), std::out_of_range);
+}
+
 TEST(PtyTerminal, SmallScreenScrollsAndWraps) {
   PtyTerminal t(
       shell("stty size; i=1; while [ $i -le 14 ]; do echo \"line $i\"; i=$((i+1)); done; "

@@ -265,13 +265,17 @@ TEST_F(LauncherTest, ResultLinesOverALongSuitePathAreNotOverwritten) {
   start(options_with_home(path_of(home)));
   expect_pause();
   terminal->type("\r5\rR\r");
-  expect_pause();
   const std::string data = path_of(home) + separator + "DATOS" + separator;
   const std::string indent(11, ' ');
-  EXPECT_TRUE(terminal->row_text(12).starts_with(indent + "Archivo de resultados : ")) << terminal->screen_text();
-  EXPECT_TRUE(terminal->row_text(15).starts_with(indent + "Archivo de graficos   : ")) << terminal->screen_text();
-  const std::string first_line = terminal->row_text(12) + terminal->row_text(13) + terminal->row_text(14);
-  EXPECT_EQ(first_line, indent + "Archivo de resultados : " + data + "R.rsi") << terminal->screen_text();
+  // The first pause prompt stands until the screen is cleared for the
+  // root, and nothing shows while the programs run: the lines themselves
+  // are waited for.
+  ASSERT_TRUE(terminal->wait_until([&] {
+    return terminal->row_text(12) + terminal->row_text(13) + terminal->row_text(14) ==
+               indent + "Archivo de resultados : " + data + "R.rsi" &&
+           terminal->row_text(15).starts_with(indent + "Archivo de graficos   : ");
+  })) << terminal->screen_text();
+  expect_pause();
   EXPECT_TRUE(on_screen("Archivo de graficos   : " + data + "R.rgi")) << terminal->screen_text();
 }
 
@@ -291,14 +295,14 @@ TEST_F(LauncherTest, ResultLinesOverAWidePathAreNotOverwritten) {
   start(options_with_home(path_of(home)));
   expect_pause();
   terminal->type("\r5\rR\r");
-  expect_pause();
   const std::string data = path_of(home) + separator + "DATOS" + separator;
   const std::string indent(11, ' ');
-  EXPECT_TRUE(terminal->row_text(12).starts_with(indent + "Archivo de resultados : ")) << terminal->screen_text();
-  EXPECT_EQ(terminal->row_text(14), "si") << terminal->screen_text();
-  EXPECT_TRUE(terminal->row_text(15).starts_with(indent + "Archivo de graficos   : ")) << terminal->screen_text();
-  const std::string first_line = terminal->row_text(12) + terminal->row_text(13) + terminal->row_text(14);
-  EXPECT_EQ(first_line, indent + "Archivo de resultados : " + data + "R.rsi") << terminal->screen_text();
+  ASSERT_TRUE(terminal->wait_until([&] {
+    return terminal->row_text(12) + terminal->row_text(13) + terminal->row_text(14) ==
+               indent + "Archivo de resultados : " + data + "R.rsi" &&
+           terminal->row_text(14) == "si" && terminal->row_text(15).starts_with(indent + "Archivo de graficos   : ");
+  })) << terminal->screen_text();
+  expect_pause();
 }
 
 }  // namespace

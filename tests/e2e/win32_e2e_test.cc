@@ -516,8 +516,10 @@ TEST_F(WindowsLauncher, AnUnusableDataFolderIsShownAndTheMenuStillWorks) {
         on_screen("La carpeta de datos <" + data() + "> " + reason + "; los métodos dejan en ella sus archivos."))
         << terminal->screen_text();
     terminal->type("\r1\r");
+    // The first pause prompt stands until the menu is drawn: ABACO's line
+    // is waited for.
+    expect_screen_with("ABACO: ábaco de Régnier");
     expect_pause();
-    EXPECT_TRUE(on_screen("ABACO: ábaco de Régnier")) << terminal->screen_text();
     terminal->type("\r0\r");
     expect_exit_status(0);
   }
@@ -626,6 +628,9 @@ TEST_F(WindowsLauncher, AConsoleMadeLargerIsUsedWhole) {
   terminal->type("\r1\r");
   ASSERT_TRUE(terminal->wait_for_text("pantalla 100x30")) << terminal->screen_text();
   terminal->resize(30, 100);
+  // The program ends at this Enter: whatever the launcher draws next is
+  // laid out on the larger terminal.
+  terminal->type("\r");
   ASSERT_TRUE(terminal->wait_until([&] {
     return terminal->row_text(25) == std::string(46, ' ') + "Para continuar apoye <Enter> ..." &&
            terminal->cursor() == std::make_pair(80, 25);
@@ -674,6 +679,54 @@ TEST_F(WindowsLauncher, TheConsoleWindowIsNamedWhileTheLauncherRunsAndPutBackAft
     };
     EXPECT_TRUE(terminal->wait_until(put_back_after_named)) << c.name << ": the title put back";
   }
+}
+
+// A program may name the window after itself: once it has ended, the
+// window says again what runs in it.
+TEST_F(WindowsLauncher, TheWindowIsNamedAgainAfterAProgramRenamedIt) {
+  const std::string named = "\x1b]0;Korvante — métodos de prospectiva\x07";
+  const std::string renamed = "\x1b]0;ABACO trabajando\x07";
+  install_probe("ABACO", "names-window ABACO trabajando");
+  start(windows_options());
+  expect_pause();
+  terminal->type("\r1\r");
+  expect_screen_with("ventana: ABACO trabajando");
+  EXPECT_TRUE(terminal->wait_until([&] {
+    const std::string output = terminal->raw_output();
+    const std::size_t at = output.rfind(renamed);
+    return at != std::string::npos && output.find(named, at) != std::string::npos;
+  })) << "the launcher's title after the program's";
+  expect_pause();
+  terminal->type("\r0\r");
+  expect_exit_status(0);
+}
+
+// Clearing paints every cell in the colours the console had when the
+// launcher started, a user's own (here yellow on blue, which Wine's console
+// draws as SGR 93;44), not in black or in the terminal's own.
+TEST_F(WindowsLauncher, AClearedScreenKeepsTheColoursOfStartUp) {
+  const ::e2e::Colours start_up{"index 11", "index 4"};
+  const auto cells_not_in = [&](const ::e2e::Colours& colours) {
+    std::string cells;
+    for (int row = 1; row <= terminal->rows(); ++row) {
+      for (int column = 1; column <= terminal->cols(); ++column) {
+        if (terminal->colours(row, column) == colours || cells.size() > 200) continue;
+        cells += " " + std::to_string(row) + "," + std::to_string(column) + " " +
+                 testing::PrintToString(terminal->colours(row, column));
+      }
+    }
+    return cells;
+  };
+  ::e2e::LaunchOptions o = windows_options();
+  o.argv = {KORVANTE_WINE_RUN, KORVANTE_WINE_PREFIX, KORVANTE_PROBE_BIN, "runs-coloured", path_of(KORVANTE_BIN)};
+  start(o);
+  expect_pause();
+  EXPECT_EQ(cells_not_in(start_up), "") << "the first screen";
+  terminal->type("\r");
+  expect_menu();
+  EXPECT_EQ(cells_not_in(start_up), "") << "the menu";
+  terminal->type("0\r");
+  ASSERT_TRUE(terminal->wait_exit()) << terminal->screen_text();
 }
 
 // The interrupt keys. Typed Ctrl-C reaches the console's handler routines

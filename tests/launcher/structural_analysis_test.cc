@@ -214,6 +214,8 @@ TEST(StructuralAnalysis, NoStudyNameStopsAfterAedatSayingWhy) {
       {aedat_writes("\x1a"
                     "EST1\n"),
        "\nEl archivo </K/DATOS/aeinfo.tmp> no tiene ninguna línea: su texto termina en el primer byte (0x1A)\n"},
+      {aedat_writes("\x1a"),
+       "\nEl archivo </K/DATOS/aeinfo.tmp> no tiene ninguna línea: su texto termina en el primer byte (0x1A)\n"},
       {[](fake::Console& c) { c.kinds[data + "aeinfo.tmp"] = PathKind::folder; },
        "\nNo se puede leer </K/DATOS/aeinfo.tmp>: es una carpeta\n"},
       {[](fake::Console& c) { c.kinds[data + "aeinfo.tmp"] = PathKind::not_a_file; },

@@ -251,10 +251,20 @@ TEST(MainLoop, EndOfInputAtAnyMainPromptEndsAtOnce) {
 }
 
 TEST(MainLoop, AnOverlongSelectionIsCutAndItsRestDropped) {
-  // 300 characters: the first 199 hold no module word, the rest would.
-  const LauncherRun run = run_launcher_on("\n" + std::string(199, 'x') + "ABACO" + std::string(96, 'y') + "\n1\n");
-  EXPECT_EQ(run.method_commands(), Lines{tagged("ABACO {tag} /K/ /K/DATOS/")});
-  EXPECT_EQ(count(run.console.transcript, menu_prompt), 2u);
+  const std::string abaco = tagged("ABACO {tag} /K/ /K/DATOS/");
+  const struct {
+    std::string line;
+    Lines commands;  // the next line, 10, is the menu's or the pause's
+  } cases[] = {
+      // 300 characters: the first 199 hold no module word, the rest would.
+      {std::string(199, 'x') + "ABACO" + std::string(96, 'y'), {"DOC "}},
+      // The 199th character is kept: the word ends on it.
+      {std::string(194, 'x') + "ABACO" + std::string(101, 'y'), {abaco}},
+  };
+  for (const auto& c : cases) {
+    const LauncherRun run = run_launcher_on("\n" + c.line + "\n10\n");
+    EXPECT_EQ(run.method_commands(), c.commands) << "ABACO at " << c.line.find("ABACO");
+  }
 }
 
 TEST(MainMenu, ScreenIsDrawnAsItsLinesGiveIt) {

@@ -41,6 +41,8 @@ TEST(Utf16FromUtf8, EachByteOfNoCharacterBecomesOneReplacement) {
        u"\uFFFDa"},                                       // lead byte without its continuation
       {"\x80\xbf", u"\uFFFD\uFFFD"},                      // stray continuations
       {"\xc0\xaf", u"\uFFFD\uFFFD"},                      // overlong "/"
+      {"\xe0\x80\xaf", u"\uFFFD\uFFFD\uFFFD"},            // overlong "/" in three bytes
+      {"\xf0\x80\x80\xaf", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // and in four
       {"\xed\xa0\x80", u"\uFFFD\uFFFD\uFFFD"},            // an encoded surrogate
       {"\xf4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
       {"x\xf0\x9f\x98", u"x\uFFFD\uFFFD\uFFFD"},          // cut at the end

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,20 +15,22 @@ namespace {
 
 // A console that hands out `reads` one after another, each cut to the
 // room it is given (the rest stays for the next read, as ReadConsoleW
-// keeps it), then reports the end.
+// keeps it), then reports the end. An empty read gives back nothing, as a
+// read cut short by the interrupt keys does.
 struct FakeConsole {
   std::vector<std::u16string> reads;
   std::size_t next = 0;
   int calls = 0;
-  long read(char16_t* units, std::size_t room) {
+  int interrupts = 0;  // how often the reader was told of one
+  std::optional<std::size_t> read(char16_t* units, std::size_t room) {
     ++calls;
-    if (next == reads.size()) return 0;
+    if (next == reads.size()) return std::nullopt;
     std::u16string& text = reads[next];
     const std::size_t n = std::min(room, text.size());
     std::copy_n(text.begin(), n, units);
     text.erase(0, n);
     if (text.empty()) ++next;
-    return static_cast<long>(n);
+    return n;
   }
 };
 
@@ -36,11 +39,16 @@ struct Lines {
   std::vector<std::string> lines;
 };
 
+// `console` read as a console's lines; an interruption is counted.
+Utf16Input input_of(const std::shared_ptr<FakeConsole>& console, std::size_t chunk = 256) {
+  return Utf16Input([console](char16_t* units, std::size_t room) { return console->read(units, room); },
+                    [console] { ++console->interrupts; }, chunk);
+}
+
 Lines read_lines(std::vector<std::u16string> reads, std::size_t max_chars, int count, std::size_t chunk = 256) {
   auto console = std::make_shared<FakeConsole>();
   console->reads = std::move(reads);
-  auto input = std::make_shared<Utf16Input>(
-      [console](char16_t* units, std::size_t room) { return console->read(units, room); }, chunk);
+  auto input = std::make_shared<Utf16Input>(input_of(console, chunk));
   ByteStream stream{[input] { return input->next_byte(); }};
   Lines out;
   for (int i = 0; i < count; ++i) {
@@ -109,10 +117,42 @@ TEST(Utf16Input, LimitsCountCharactersAndTheRestOfTheLineIsDropped) {
   EXPECT_EQ(got.lines, (std::vector<std::string>{nineteen, "ENC1"}));
 }
 
+// On Windows the interrupt keys cut a console read short with nothing
+// read; their handler routine is then ending the launcher with their
+// code, so the reader must not end the input first (status 0). Wine's
+// console reads on instead, so only here can this be seen.
+TEST(Utf16Input, AnEmptyReadIsAnInterruptionAndNeverTheEnd) {
+  using R = LineRead;
+  const struct {
+    std::vector<std::u16string> reads;
+    std::vector<LineRead> results;
+    int interrupts;
+  } cases[] = {
+      {{u"", u"1\r\n"}, {R::whole}, 1},
+      {{u"", u"", u"1\r\n"}, {R::whole}, 2},
+      // The end of the input, or Ctrl-Z then Enter: no interruption.
+      {{}, {R::ended}, 0},
+      {{u"\x1a\r\n"}, {R::ended}, 0},
+  };
+  for (const auto& c : cases) {
+    auto console = std::make_shared<FakeConsole>();
+    console->reads = c.reads;
+    Utf16Input input = input_of(console);
+    ByteStream stream{[&input] { return input.next_byte(); }};
+    std::vector<LineRead> results;
+    for (std::size_t i = 0; i < c.results.size(); ++i) {
+      std::string line;
+      results.push_back(read_text_line(stream, line, 19));
+    }
+    EXPECT_EQ(results, c.results) << c.reads.size() << " reads";
+    EXPECT_EQ(console->interrupts, c.interrupts) << c.reads.size() << " reads";
+  }
+}
+
 TEST(Utf16Input, ReadsNoMoreOfTheConsoleThanTheLineNeeds) {
   auto console = std::make_shared<FakeConsole>();
   console->reads = {u"1\r\n", u"segunda\r\n"};
-  Utf16Input input([console](char16_t* units, std::size_t room) { return console->read(units, room); });
+  Utf16Input input = input_of(console);
   ByteStream stream{[&input] { return input.next_byte(); }};
   std::string line;
   EXPECT_EQ(read_text_line(stream, line, 199), LineRead::whole);

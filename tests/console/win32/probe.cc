@@ -3,9 +3,9 @@
 // nothing, leaves an information file of the bytes it is given (or renames
 // the study in it), writes its files in upper case, uses the console
 // services with whatever standard streams it was given, grows the console
-// as a maximized window does, or acts as one of the suite's older
-// programs, which know only the ANSI code page; or writes through a handle
-// it may have inherited.
+// as a maximized window does, names the console window or sets its
+// colours, or acts as one of the suite's older programs, which know only
+// the ANSI code page; or writes through a handle it may have inherited.
 // Its mode is its first argument, or, started by the launcher (whose first
 // argument is the launch tag), the value of KORVANTE_PROBE.
 #include <windows.h>
@@ -265,7 +265,8 @@ int interrupt_after(const std::string&) {
 
 // Makes the console's buffer and window COLUMNSxROWS, as Windows does
 // when the user maximizes the window: Wine's console never follows a
-// resized pseudo-terminal by itself.
+// resized pseudo-terminal by itself. It ends at the next Enter, so that
+// the terminal can be made as large before the launcher draws again.
 int grow_screen(const std::string& argument) {
   const SHORT columns = static_cast<SHORT>(std::strtol(argument.c_str(), nullptr, 10));
   const SHORT rows = static_cast<SHORT>(std::strtol(argument.substr(argument.find('x') + 1).c_str(), nullptr, 10));
@@ -274,6 +275,8 @@ int grow_screen(const std::string& argument) {
   if (!SetConsoleScreenBufferSize(screen, COORD{columns, rows})) return 3;
   SetConsoleWindowInfo(screen, TRUE, &window);
   print("pantalla " + argument + "\n");
+  std::string line;
+  read_line(line, 19);
   return 0;
 }
 
@@ -284,6 +287,22 @@ int grow_screen(const std::string& argument) {
 // and the program's last words, with it).
 int run_titled(const std::string& argument) {
   SetConsoleTitleW(L"Antes");
+  return static_cast<int>(run_command(argument).status);
+}
+
+// Names the console window `argument`, as a program may name it after
+// itself, and says so.
+int names_window(const std::string& argument) {
+  SetConsoleTitleW(platform::wide(argument).c_str());
+  print("ventana: " + argument + "\n");
+  return 0;
+}
+
+// Sets the console's colours to yellow on blue (0x1E), as a user's own
+// may be, then runs the program given as runs-titled does.
+int run_coloured(const std::string& argument) {
+  SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE),
+                          FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_INTENSITY | BACKGROUND_BLUE);
   return static_cast<int>(run_command(argument).status);
 }
 
@@ -303,6 +322,8 @@ constexpr Mode modes[] = {
     {"writes-in-upper-case", write_in_upper_case},
     {"grows-screen", grow_screen},
     {"runs-titled", run_titled},
+    {"runs-coloured", run_coloured},
+    {"names-window", names_window},
     {"leaves-console-raw", leave_console_raw},
     {"interrupt-later", interrupt_later},
     {"interrupt-after", interrupt_after},

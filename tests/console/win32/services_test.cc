@@ -116,6 +116,27 @@ TEST_F(Win32Services, HowAProgramEnded) {
   for (const auto& c : cases) EXPECT_EQ(run_command(c.line), c.result) << c.line;
 }
 
+// How many handles this process holds, found by their values: Wine keeps
+// no count (GetProcessHandleCount says 0 there).
+std::size_t live_handles() {
+  std::size_t count = 0;
+  DWORD flags = 0;
+  for (std::uintptr_t value = 4; value < 0x10000; value += 4) {
+    if (GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags)) ++count;
+  }
+  return count;
+}
+
+// A session runs hundreds of programs: none may leave a handle behind.
+TEST_F(Win32Services, AProgramLeavesNoHandleOpen) {
+  install("probe.exe", programs() / "PROBE.EXE");
+  // The first run may open what stays open for good.
+  ASSERT_EQ(run_command("PROBE exit 0"), CommandResult{});
+  const std::size_t before = live_handles();
+  for (int run = 0; run < 5; ++run) ASSERT_EQ(run_command("PROBE exit 3"), (CommandResult{RunOutcome::ran, 3, ""}));
+  EXPECT_EQ(live_handles(), before);
+}
+
 // A program started from the menu gets the launcher's inheritable handles,
 // as one started from cmd.exe does: the child writes through the value of
 // one, the write end of a pipe whose read end is kept here.
@@ -386,6 +407,15 @@ TEST_F(Win32Services, AFolderIsListedKeepingWhatIsWantedAsItLies) {
   EXPECT_EQ(names(list_folder(d, [](std::string_view name) { return same_name_ignoring_case(name, "AEINFO.TMP"); })),
             std::vector<std::string>{"aeinfo.TMP"});
   EXPECT_EQ(names(list_folder(d + "falta\\", [](std::string_view) { return true; })), std::vector<std::string>{});
+  // A file's short 8.3 name, which Windows also opens it by, is not its name.
+  std::ofstream(dir / "estudio largo de prueba.rsa") << "x";
+  const std::wstring long_path = (dir / "estudio largo de prueba.rsa").wstring();
+  std::wstring short_path(MAX_PATH, L'\0');
+  short_path.resize(GetShortPathNameW(long_path.c_str(), short_path.data(), MAX_PATH));
+  const std::string short_name = narrow(fs::path(short_path).filename().wstring());
+  ASSERT_FALSE(same_name_ignoring_case(short_name, "estudio largo de prueba.rsa")) << "a short name: " << short_name;
+  EXPECT_EQ(names(list_folder(d, [&](std::string_view name) { return same_name_ignoring_case(name, short_name); })),
+            std::vector<std::string>{});
   // A folder of many entries takes more than one call to list.
   fs::create_directories(dir / "muchos");
   for (int i = 0; i < 1000; ++i) std::ofstream(dir / "muchos" / ("archivo-largo-" + std::to_string(i) + ".rse")) << "";
