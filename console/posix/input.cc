@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "console/output.h"
+
 namespace korvante {
 
 namespace {
@@ -30,6 +32,11 @@ ByteStream standard_input{next_input_byte};
 
 }  // namespace
 
-LineRead read_line(std::string& line, std::size_t max_chars) { return read_text_line(standard_input, line, max_chars); }
+// What was printed is out before the launcher waits for the answer to it,
+// wherever standard output goes: a prompt piped into tee shows.
+LineRead read_line(std::string& line, std::size_t max_chars) {
+  flush_output();
+  return read_text_line(standard_input, line, max_chars);
+}
 
 }  // namespace korvante
