@@ -3,7 +3,8 @@
 // Windows, a console): with standard output in a file or a pipe, or a
 // dumb terminal, they do nothing, so that a transcript holds no control
 // sequence and the terminal a scripted run was started from is left alone.
-// The size is the window's size now, read again after it changes.
+// The size is the window's size now (on Windows, not its buffer's), read
+// again after it changes.
 // Implemented in console/posix/screen.cc and console/win32/screen.cc, and
 // recorded by the fake console of the tests.
 #pragma once
@@ -15,6 +16,8 @@ namespace korvante {
 struct ScreenSize {
   int columns = 0;
   int rows = 0;
+
+  friend bool operator==(const ScreenSize&, const ScreenSize&) = default;
 };
 
 // The screen's size now; nothing with no terminal, a dumb one, or one that
