@@ -675,6 +675,24 @@ TEST_F(WindowsLauncher, ABufferTallerThanItsWindowIsJudgedByTheWindow) {
   }
 }
 
+// --help, --version and /? answer and leave the console window's title
+// alone: Wine's console hands every title it is given to the terminal
+// (OSC 0), and none goes out.
+TEST_F(WindowsLauncher, HelpAndVersionLeaveTheWindowsTitleAlone) {
+  for (const std::string option : {"/?", "--help", "-h", "--version"}) {
+    ::e2e::LaunchOptions o = windows_options();
+    o.argv.push_back(option);
+    start(o);
+    expect_exit_status(0);
+    terminal->settle();
+    EXPECT_TRUE(on_screen(option == "--version" ? "korvante " : "Uso: korvante")) << terminal->screen_text();
+    const std::string shown = terminal->raw_output();
+    for (const std::string title : {"\x1b]0;", "\x1b]2;"}) {
+      EXPECT_EQ(shown.find(title), std::string::npos) << option << ": " << testing::PrintToString(shown);
+    }
+  }
+}
+
 // The console window says what runs in it, and gets its title back when
 // the launcher ends, by the menu's 0 or by the interrupt keys. Wine's
 // console hands each title to the terminal (OSC 0); cmd.exe names the
