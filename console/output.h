@@ -10,8 +10,9 @@
 namespace korvante {
 
 // Writes `text` unchanged. On a terminal it is on the screen when this
-// returns; otherwise it is buffered until the next command, a full buffer
-// or the end of the program, so a transcript keeps the order of output.
+// returns; otherwise it is buffered until the next line is read, the next
+// command, a full buffer or the end of the program, so a transcript keeps
+// the order of output and each prompt is out before its answer is awaited.
 void print(std::string_view text);
 
 // Writes `text` to standard error at once, after the pending output.

@@ -3,9 +3,9 @@
 // Windows, a console): with standard output in a file or a pipe, or a
 // dumb terminal, they do nothing, so that a transcript holds no control
 // sequence and the terminal a scripted run was started from is left alone.
-// The size is the screen's as it is now, never one remembered from
-// start-up: a window made larger or smaller while the launcher runs is
-// drawn in as large as it has become.
+// The size is the window's as it is now (on Windows, not its buffer's),
+// never one remembered from start-up: a window made larger or smaller
+// while the launcher runs is drawn in as large as it has become.
 // Implemented in console/posix/screen.cc and console/win32/screen.cc, and
 // recorded by the fake console of the tests.
 #pragma once
@@ -17,6 +17,8 @@ namespace korvante {
 struct ScreenSize {
   int columns = 0;
   int rows = 0;
+
+  friend bool operator==(const ScreenSize&, const ScreenSize&) = default;
 };
 
 // The screen's size now; nothing with no terminal, a dumb one, or one that

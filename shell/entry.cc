@@ -29,6 +29,9 @@ int answer_or_run(const std::vector<std::string>& arguments, const char* home,
     return refused_suite_root_status;
   }
   const Suite suite = facts.suite_of(*root);
+  // Before the services start: the interrupt keys' routine reads the
+  // titles it keeps.
+  if (facts.name_window) facts.name_window();
   start_services(suite.folders.programs);
   return run_launcher(suite);
 }

@@ -22,10 +22,14 @@ struct EntryFacts {
   bool slash_help;  // "/?" asks for the help, as Windows programs take it
   HelpFacts help;
   std::string_view version;
+  // Names the console window for the time the menu runs (Windows, whose
+  // services put its title back at the end); null where nothing is named.
+  void (*name_window)() = nullptr;
 };
 
-// Answers --help and --version without touching the screen; else finds
-// the suite, starts the console services and runs the menu. A transcript
+// Answers --help and --version without touching the screen or the
+// window's title; else finds the suite, names the window, starts the
+// console services and runs the menu. A transcript
 // that standard output did not take is said on standard error at the end.
 // The program's exit status.
 int run_program(const std::vector<std::string>& arguments, const char* home,

@@ -34,18 +34,20 @@ korvante::Suite suite_of(std::string_view root) {
   return korvante::windows_suite(root, korvante::platform::has_ansi_form);
 }
 
+// What the console window says while the menu runs; put back at its end.
+void name_window() { korvante::platform::name_console_window("Korvante — métodos de prospectiva"); }
+
 const korvante::EntryFacts windows = {
     korvante::windows_suite_root,
     suite_of,
     true,
     {"\\KORVANTE (en la unidad actual)", "/?, -h, --help", "README.md y LEAME.txt, junto a korvante.exe"},
     KORVANTE_VERSION,
+    name_window,
 };
 }  // namespace
 
 int main() {
-  // What the console window says while the launcher runs; put back at its end.
-  korvante::platform::name_console_window("Korvante — métodos de prospectiva");
   const std::optional<std::string> home = korvante::platform::environment_value(L"KORVANTE_HOME");
   const std::optional<std::string> cwd = current_directory();
   korvante::exit_program(korvante::run_program(arguments(), home ? home->c_str() : nullptr, cwd, windows));

@@ -72,6 +72,7 @@ korvante_add_e2e_tests(e2e_tests
     e2e/main_menu_e2e_test.cc
     e2e/methods_e2e_test.cc
     e2e/fault_table_e2e_test.cc
-    e2e/start_and_end_e2e_test.cc)
+    e2e/start_and_end_e2e_test.cc
+    e2e/piped_transcript_e2e_test.cc)
 add_dependencies(e2e_tests korvante korvante-suite)
 korvante_add_gtest(e2e_tests)

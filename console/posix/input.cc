@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "console/output.h"
 #include "console/posix/platform.h"
 
 namespace korvante {
@@ -29,6 +30,11 @@ ByteStream standard_input{next_input_byte};
 
 }  // namespace
 
-LineRead read_line(std::string& line, std::size_t max_chars) { return read_text_line(standard_input, line, max_chars); }
+// What was printed is out before the launcher waits for the answer to it,
+// wherever standard output goes: a prompt piped into tee shows.
+LineRead read_line(std::string& line, std::size_t max_chars) {
+  flush_output();
+  return read_text_line(standard_input, line, max_chars);
+}
 
 }  // namespace korvante

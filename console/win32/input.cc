@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "console/output.h"
 #include "console/win32/console_input.h"
 #include "console/win32/platform.h"
 
@@ -45,6 +46,13 @@ void platform::start_input() {
   }
 }
 
-LineRead read_line(std::string& line, std::size_t max_chars) { return read_text_line(standard_input, line, max_chars); }
+// What was printed is out before the launcher waits for the answer to it,
+// wherever standard output goes: a prompt piped into a transcript shows,
+// and the interrupt keys at a prompt, which end the launcher at once,
+// lose nothing of it.
+LineRead read_line(std::string& line, std::size_t max_chars) {
+  flush_output();
+  return read_text_line(standard_input, line, max_chars);
+}
 
 }  // namespace korvante

@@ -1,5 +1,6 @@
 #include "console/screen.h"
 
+#include "console/win32/console_geometry.h"
 #include "console/win32/platform.h"
 
 namespace korvante {
@@ -9,6 +10,15 @@ namespace {
 // colours of start-up, which a cleared screen takes.
 HANDLE screen = nullptr;
 WORD blank_attribute = 0;
+
+// The buffer and its window now: a maximized window, or a terminal tab
+// made larger, grows them while the launcher runs.
+std::optional<ConsoleGeometry> geometry() {
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (screen == nullptr || !GetConsoleScreenBufferInfo(screen, &info)) return std::nullopt;
+  return ConsoleGeometry{info.dwSize.X,     info.dwSize.Y,       info.srWindow.Left,
+                         info.srWindow.Top, info.srWindow.Right, info.srWindow.Bottom};
+}
 }  // namespace
 
 void platform::start_screen() {
@@ -19,20 +29,21 @@ void platform::start_screen() {
   blank_attribute = info.wAttributes;
 }
 
-// The buffer's size now: a maximized window, or a terminal tab made
-// larger, grows it while the launcher runs.
+// The window's size, not the buffer's: with a buffer taller than its
+// window the menu still needs the window's rows.
 std::optional<ScreenSize> screen_size() {
-  CONSOLE_SCREEN_BUFFER_INFO info{};
-  if (screen == nullptr || !GetConsoleScreenBufferInfo(screen, &info)) return std::nullopt;
-  if (info.dwSize.X <= 0 || info.dwSize.Y <= 0) return std::nullopt;
-  return ScreenSize{info.dwSize.X, info.dwSize.Y};
+  const std::optional<ConsoleGeometry> console = geometry();
+  return console ? window_size(*console) : std::nullopt;
 }
 
-// The whole buffer, not only the part that shows in the window.
+// The whole buffer, not only the part that shows in the window; the
+// cursor at the top-left cell brings the window to the buffer's top, so
+// that the positions of the screen that follows, counted from there, are
+// the window's.
 void clear_screen() {
-  const std::optional<ScreenSize> size = screen_size();
-  if (!size) return;
-  const DWORD cells = static_cast<DWORD>(size->columns) * static_cast<DWORD>(size->rows);
+  const std::optional<ConsoleGeometry> console = geometry();
+  if (!console) return;
+  const DWORD cells = cells_to_clear(*console);
   const COORD top_left{0, 0};
   DWORD written = 0;
   FillConsoleOutputCharacterW(screen, L' ', cells, top_left, &written);
@@ -41,9 +52,11 @@ void clear_screen() {
 }
 
 void move_cursor(int column, int row) {
-  const std::optional<ScreenSize> size = screen_size();
-  if (!size || column < 1 || column > size->columns || row < 1 || row > size->rows) return;
-  SetConsoleCursorPosition(screen, COORD{static_cast<SHORT>(column - 1), static_cast<SHORT>(row - 1)});
+  const std::optional<ConsoleGeometry> console = geometry();
+  if (!console) return;
+  if (const std::optional<Cell> cell = cursor_cell(*console, column, row)) {
+    SetConsoleCursorPosition(screen, COORD{static_cast<SHORT>(cell->column), static_cast<SHORT>(cell->row)});
+  }
 }
 
 }  // namespace korvante

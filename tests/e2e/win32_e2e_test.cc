@@ -649,6 +649,55 @@ TEST_F(WindowsLauncher, AConsoleMadeLargerIsUsedWhole) {
   expect_exit_status(0);
 }
 
+// A buffer taller than its window, as Windows 10 gives every console
+// (9001 rows), left scrolled down by what ran before: the launcher's
+// screen is the window. A window too small for the menu is said, and no
+// move goes beyond it; clearing blanks the buffer and brings the window
+// back to its top, where the screens' positions count from.
+TEST_F(WindowsLauncher, ABufferTallerThanItsWindowIsJudgedByTheWindow) {
+  const std::string pause = pause_text.substr(0, pause_text.size() - 1);
+  for (const int rows : {20, 25}) {
+    ::e2e::LaunchOptions o = windows_options();
+    o.argv = {KORVANTE_WINE_RUN, KORVANTE_WINE_PREFIX, KORVANTE_PROBE_BIN, "runs-in-tall-buffer",
+              path_of(KORVANTE_BIN)};
+    o.rows = rows;
+    start(o);
+    ASSERT_TRUE(terminal->wait_for_text("Para continuar")) << rows << "\n" << terminal->screen_text();
+    terminal->settle();
+    if (rows == 20) {
+      EXPECT_EQ(terminal->row_text(1), "La ventana mide 80x20; el menú necesita al menos 80x24.")
+          << terminal->screen_text();
+      // Row 25 lies beyond the window: the prompt stays where the text stands.
+      EXPECT_EQ(terminal->row_text(2), pause) << terminal->screen_text();
+    } else {
+      EXPECT_EQ(terminal->row_text(25), std::string(46, ' ') + pause) << terminal->screen_text();
+      EXPECT_EQ(terminal->cursor(), std::make_pair(80, 25)) << terminal->screen_text();
+    }
+    EXPECT_FALSE(on_screen("relleno")) << "the buffer was cleared:\n" << terminal->screen_text();
+    terminal->type("\r0\r");
+    // The probe's own exit status is no matter here.
+    ASSERT_TRUE(terminal->wait_exit()) << rows << "\n" << terminal->screen_text();
+  }
+}
+
+// --help, --version and /? answer and leave the console window's title
+// alone: Wine's console hands every title it is given to the terminal
+// (OSC 0), and none goes out.
+TEST_F(WindowsLauncher, HelpAndVersionLeaveTheWindowsTitleAlone) {
+  for (const std::string option : {"/?", "--help", "-h", "--version"}) {
+    ::e2e::LaunchOptions o = windows_options();
+    o.argv.push_back(option);
+    start(o);
+    expect_exit_status(0);
+    terminal->settle();
+    EXPECT_TRUE(on_screen(option == "--version" ? "korvante " : "Uso: korvante")) << terminal->screen_text();
+    const std::string shown = terminal->raw_output();
+    for (const std::string title : {"\x1b]0;", "\x1b]2;"}) {
+      EXPECT_EQ(shown.find(title), std::string::npos) << option << ": " << testing::PrintToString(shown);
+    }
+  }
+}
+
 // The console window says what runs in it, and gets its title back when
 // the launcher ends, by the menu's 0 or by the interrupt keys. Wine's
 // console hands each title to the terminal (OSC 0); cmd.exe names the

@@ -5,8 +5,9 @@
 # anywhere, its entries in the order of their names; unless README.md,
 # LEAME.txt and LICENSE have CR LF line ends (Notepad before Windows 10
 # shows an LF text as one line), README.md and LICENSE being the sources'
-# text; and unless LEAME.txt is UTF-8 and names KORVANTE_HOME, the demo
-# folder, the zip's own folder and the Windows it runs on.
+# text but that the README's examples name the zip's own folder, and no
+# other zip's; and unless LEAME.txt is UTF-8 and names KORVANTE_HOME, the
+# demo folder, the zip's own folder and the Windows it runs on.
 #
 #   cmake -DSOURCE_DIR=... -DBUILD_DIR=... -DVERSION=... -DARCH=win64|win32 -DDEMO=... -DWORDS="ABACO;..."
 #         -P check_release_zip.cmake
@@ -79,17 +80,42 @@ endfunction()
 foreach(text IN ITEMS LEAME.txt README.md LICENSE)
   check_crlf(${text})
 endforeach()
-# README.md and LICENSE are the sources' own text, line ends apart.
+# `text` as its bytes in hexadecimal, a space after each.
+function(spaced_hex text variable)
+  string(HEX "${text}" hex)
+  string(REGEX REPLACE "(..)" "\\1 " hex "${hex}")
+  set(${variable} "${hex}" PARENT_SCOPE)
+endfunction()
+
+# README.md and LICENSE are the sources' own text, line ends apart, but
+# that the README's examples name the 64-bit zip's folder in its own text
+# and this zip's folder here.
 foreach(text IN ITEMS README.md LICENSE)
   file(READ ${unpacked}/${top}/${text} shipped HEX)
   file(READ ${SOURCE_DIR}/${text} source HEX)
   string(REGEX REPLACE "(..)" "\\1 " shipped "${shipped}")
   string(REGEX REPLACE "(..)" "\\1 " source "${source}")
   string(REPLACE "0d 0a " "0a " shipped "${shipped}")
+  if(text STREQUAL README.md)
+    spaced_hex("korvante-${VERSION}-win64" as_written)
+    spaced_hex("${top}" own)
+    string(REPLACE "${as_written}" "${own}" source "${source}")
+  endif()
   if(NOT shipped STREQUAL source)
     string(APPEND faults "\n  ${text}: not the text of ${SOURCE_DIR}/${text}")
   endif()
 endforeach()
+file(READ ${unpacked}/${top}/README.md readme)
+string(FIND "${readme}" "${top}" at)
+if(at EQUAL -1)
+  string(APPEND faults "\n  README.md: its examples do not name the zip's own folder, ${top}")
+endif()
+string(REGEX MATCHALL "korvante-[0-9]+[.][0-9]+[.][0-9]+-win[0-9]+" folders "${readme}")
+list(REMOVE_DUPLICATES folders)
+list(REMOVE_ITEM folders ${top})
+if(folders)
+  string(APPEND faults "\n  README.md: it names another zip's folder: ${folders}")
+endif()
 
 file(READ ${unpacked}/${top}/LEAME.txt leame)
 # Lines for an 80-column window: at most 100 bytes, accented letters

@@ -13,8 +13,10 @@ using namespace testing_support;
 
 const EntryFacts posix{posix_suite_root, posix_suite, false, {"/KORVANTE", "-h, --help", "man korvante"}, "1.2.3"};
 Suite windows_1252_suite(std::string_view root) { return windows_suite(root, has_1252_form); }
+// The window named, in the transcript where it happens.
+void name_window() { fake::console().transcript += "{title}"; }
 const EntryFacts windows{
-    windows_suite_root, windows_1252_suite, true, {"\\KORVANTE", "/?, -h, --help", "LEAME.txt"}, "4.5"};
+    windows_suite_root, windows_1252_suite, true, {"\\KORVANTE", "/?, -h, --help", "LEAME.txt"}, "4.5", name_window};
 
 struct ProgramRun {
   int status;
@@ -48,6 +50,17 @@ TEST(Entry, HelpAndVersionAnswerWithoutTouchingTheScreen) {
     EXPECT_TRUE(run.console.commands.empty());
     EXPECT_TRUE(run.console.reads.empty());
   }
+}
+
+// The console window is named for the menu only: the help, the version
+// and a suite root that cannot be known leave its title alone (the help
+// and the version above: their transcript is their text alone).
+TEST(Entry, TheWindowIsNamedOnlyWhenTheMenuRuns) {
+  EXPECT_TRUE(run_program_on({}, windows, "\\K").console.transcript.starts_with("{title}{clear}"));
+  EXPECT_TRUE(run_program_on({"otro"}, windows, "\\K").console.transcript.starts_with("{title}{clear}"));
+  const ProgramRun unknown = run_program_on({}, windows, "S", std::nullopt);
+  EXPECT_EQ(unknown.status, refused_suite_root_status);
+  EXPECT_EQ(unknown.console.transcript.find("{title}"), std::string::npos) << unknown.console.transcript;
 }
 
 TEST(Entry, OtherArgumentsAreIgnoredAndTheMenuRuns) {

@@ -3,8 +3,8 @@
 // nothing, leaves an information file of the bytes it is given (or renames
 // the study in it), writes its files in upper case, uses the console
 // services with whatever standard streams it was given, grows the console
-// as a maximized window does, names the console window or sets its
-// colours, or acts as one of the suite's older programs, which know only
+// as a maximized window does (or its buffer alone, as Windows 10 does),
+// names the console window or sets its colours, or acts as one of the suite's older programs, which know only
 // the ANSI code page; or writes through a handle it may have inherited.
 // Its mode is its first argument, or, started by the launcher (whose first
 // argument is the launch tag), the value of KORVANTE_PROBE.
@@ -280,6 +280,20 @@ int grow_screen(const std::string& argument) {
   return 0;
 }
 
+// Grows the console's buffer to 9001 rows, Windows 10's default, keeping
+// its window, and writes more lines than the window shows, so that the
+// window stands scrolled down the buffer; then runs the program given, as
+// cmd.exe runs one.
+int run_in_tall_buffer(const std::string& argument) {
+  const HANDLE screen = GetStdHandle(STD_OUTPUT_HANDLE);
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (!GetConsoleScreenBufferInfo(screen, &info) || !SetConsoleScreenBufferSize(screen, COORD{info.dwSize.X, 9001})) {
+    return 3;
+  }
+  for (int line = 1; line <= 100; ++line) print("relleno " + std::to_string(line) + "\n");
+  return static_cast<int>(run_command(argument).status);
+}
+
 // Names the console window "Antes", then runs the program given as a
 // program of its own, as cmd.exe runs one: the title is what that program
 // finds, and the interrupt keys are its while it runs, so that this one
@@ -324,6 +338,7 @@ constexpr Mode modes[] = {
     {"runs-titled", run_titled},
     {"runs-coloured", run_coloured},
     {"names-window", names_window},
+    {"runs-in-tall-buffer", run_in_tall_buffer},
     {"leaves-console-raw", leave_console_raw},
     {"interrupt-later", interrupt_later},
     {"interrupt-after", interrupt_after},
