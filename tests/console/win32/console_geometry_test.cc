@@ -34,7 +34,7 @@ TEST(ConsoleGeometry, TheScreenIsTheWindowNotTheBuffer) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(window_size(c.console), c.size) << "columns " << c.console.window_left << ".." << c.console.window_right
-                                               << ", rows " << c.console.window_top << ".." << c.console.window_bottom;
+                                              << ", rows " << c.console.window_top << ".." << c.console.window_bottom;
   }
 }
 
