@@ -5,11 +5,15 @@
 //    (the cross-impact data entry), against posix_spawn and wait of the same
 //    program N times (the floor) and against /bin/sh -c doing the same;
 //  - start-up to the first prompt and exit, against a minimal C++ program;
-//  - peak resident memory of the session, against the minimal C++ program.
+//  - peak resident memory of the session, against the minimal C++ program;
+//  - with --baseline, a long piped session (N menus drawn again, then N
+//    programs) whose output goes into a pipe the bench reads, as
+//    `korvante | tee` takes it, against another build of the launcher
+//    (say, the last release's) on the same session.
 // Every contender runs in a session of its own, without a controlling
-// terminal, its standard output on /dev/null.
+// terminal, its standard output on /dev/null unless said otherwise.
 //
-//   korvante-bench --launcher PATH --tools DIR [-n N] [--starts M] [--rounds R] [--strict]
+//   korvante-bench --launcher PATH --tools DIR [--baseline PATH] [-n N] [--starts M] [--rounds R] [--strict]
 //
 // DIR holds bench_trivial, bench_spawn_loop and bench_minimal. With --strict
 // the exit status is 1 when the launcher misses its bounds.
@@ -17,7 +21,6 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,31 +31,31 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "bench/measure.h"
 #include "launcher/launch_tag.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using bench::die;
+using bench::fastest;
 
 constexpr double floor_bound = 1.05;  // the launcher against the floor, at most
 constexpr double shell_bound = 0.5;   // the launcher against sh -c, below
-
-[[noreturn]] void die(const std::string& what) {
-  std::cerr << "korvante-bench: " << what << "\n";
-  std::exit(2);
-}
 
 struct Command {
   std::string name;
   std::vector<std::string> argv;
   std::string input;  // the file on standard input
+  // Standard output a pipe that the bench reads to its end, as a reader
+  // such as tee does; otherwise /dev/null.
+  bool into_pipe = false;
 };
 
 struct Outcome {
@@ -60,11 +63,29 @@ struct Outcome {
   long max_rss_kib;
 };
 
+// Reads the pipe's end `fd` until every writer has closed it.
+void drain(int fd) {
+  char chunk[65536];
+  for (;;) {
+    const ssize_t got = read(fd, chunk, sizeof chunk);
+    if (got > 0) continue;
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) die(std::string("read: ") + std::strerror(errno));
+    return;
+  }
+}
+
 Outcome run(const Command& command, const std::vector<std::string>& env) {
+  int output[2] = {-1, -1};
+  if (command.into_pipe && pipe2(output, O_CLOEXEC) != 0) die(std::string("pipe2: ") + std::strerror(errno));
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_addopen(&files, STDIN_FILENO, command.input.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  if (command.into_pipe) {
+    posix_spawn_file_actions_adddup2(&files, output[1], STDOUT_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  }
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   // No controlling terminal: the launcher's screen control stays off the
@@ -83,7 +104,12 @@ Outcome run(const Command& command, const std::vector<std::string>& env) {
   const int error = posix_spawn(&child, argv[0], &files, &attributes, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&files);
   posix_spawnattr_destroy(&attributes);
+  if (command.into_pipe) close(output[1]);
   if (error != 0) die("posix_spawn " + command.argv[0] + ": " + std::strerror(error));
+  if (command.into_pipe) {
+    drain(output[0]);
+    close(output[0]);
+  }
   int status = 0;
   rusage usage{};
   while (wait4(child, &status, 0, &usage) < 0) {
@@ -96,28 +122,10 @@ Outcome run(const Command& command, const std::vector<std::string>& env) {
   return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss};
 }
 
-// The fastest round: what the machine's other work adds to a round is never
-// negative, so the least time is the closest to the contender's own cost.
-double fastest(const std::vector<double>& rounds) { return *std::min_element(rounds.begin(), rounds.end()); }
-
-std::string machine() {
-  std::string cpu = "unknown processor";
-  std::ifstream cpuinfo("/proc/cpuinfo");
-  for (std::string line; std::getline(cpuinfo, line);) {
-    if (line.rfind("model name", 0) == 0) {
-      cpu = line.substr(line.find(':') + 2);
-      break;
-    }
-  }
-  utsname system{};
-  uname(&system);
-  return cpu + ", " + std::to_string(sysconf(_SC_NPROCESSORS_ONLN)) + " cores, " + system.sysname + " " +
-         system.release;
-}
-
 struct Options {
   std::string launcher;
   std::string tools;
+  std::string baseline;
   long programs = 300;
   long starts = 100;
   long rounds = 11;
@@ -125,14 +133,10 @@ struct Options {
 };
 
 constexpr const char* usage =
-    "usage: korvante-bench --launcher PATH --tools DIR [-n N] [--starts M] [--rounds R] [--strict]";
+    "usage: korvante-bench --launcher PATH --tools DIR [--baseline PATH] [-n N] [--starts M] [--rounds R] "
+    "[--strict]";
 
-long positive(const char* text, const std::string& what) {
-  char* end = nullptr;
-  const long value = std::strtol(text, &end, 10);
-  if (end == text || *end != '\0' || value < 1) die(what + " must be a whole number above 0");
-  return value;
-}
+using bench::positive;
 
 Options parse(int argc, char** argv) {
   Options options;
@@ -148,6 +152,8 @@ Options parse(int argc, char** argv) {
       options.launcher = fs::absolute(value).string();
     } else if (flag == "--tools") {
       options.tools = fs::absolute(value).string();
+    } else if (flag == "--baseline") {
+      options.baseline = fs::absolute(value).string();
     } else if (flag == "-n") {
       options.programs = positive(value, flag);
     } else if (flag == "--starts") {
@@ -160,12 +166,6 @@ Options parse(int argc, char** argv) {
   }
   if (options.launcher.empty() || options.tools.empty()) die(usage);
   return options;
-}
-
-void write_file(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  if (!out.flush()) die("cannot write " + path.string());
 }
 
 // Each contender, run once with the trivial program counting its starts:
@@ -201,7 +201,12 @@ int main(int argc, char** argv) {
   std::string script = "\n3\n";
   for (long i = 0; i < options.programs; ++i) script += "1\n";
   script += "0\n\n0\n";
-  write_file(work / "session", script);
+  bench::write_file(work / "session", script);
+  // The long piped session: Enter at the pause, a line that is no choice
+  // N times (the menu drawn again for each), then the programs as above.
+  std::string piped_script = "\n";
+  for (long i = 0; i < options.programs; ++i) piped_script += "x\n";
+  bench::write_file(work / "piped-session", piped_script + script.substr(1));
 
   const std::string tag(korvante::launch_tag);
   const std::string program = (root / "SMICDAT").string();
@@ -222,10 +227,19 @@ int main(int argc, char** argv) {
       {"minimal C++", {options.tools + "/bench_minimal"}, "/dev/null"},
   };
 
+  std::vector<Command> piped;
+  if (!options.baseline.empty()) {
+    const std::string input = (work / "piped-session").string();
+    piped = {{"launcher, piped", {options.launcher}, input, true},
+             {"baseline, piped", {options.baseline}, input, true}};
+  }
+
   check_counts(sessions, env, work / "count", options.programs);
+  check_counts(piped, env, work / "count", options.programs);
 
   std::vector<std::vector<double>> session_seconds(sessions.size());
   std::vector<std::vector<double>> start_seconds(starts.size());
+  std::vector<std::vector<double>> piped_seconds(piped.size());
   long launcher_rss = 0;
   long minimal_rss = 0;
   for (long round = 0; round < options.rounds; ++round) {
@@ -235,6 +249,10 @@ int main(int argc, char** argv) {
       const Outcome outcome = run(sessions[i], env);
       session_seconds[i].push_back(outcome.seconds);
       if (i == 0) launcher_rss = std::max(launcher_rss, outcome.max_rss_kib);
+    }
+    for (std::size_t k = 0; k < piped.size(); ++k) {
+      const std::size_t i = (k + static_cast<std::size_t>(round)) % piped.size();
+      piped_seconds[i].push_back(run(piped[i], env).seconds);
     }
     for (std::size_t k = 0; k < starts.size(); ++k) {
       const std::size_t i = (k + static_cast<std::size_t>(round)) % starts.size();
@@ -258,7 +276,7 @@ int main(int argc, char** argv) {
   const double to_floor = launcher / floor;
   const double to_shell = launcher / shell;
 
-  std::printf("machine: %s\n", machine().c_str());
+  std::printf("machine: %s\n", bench::machine().c_str());
   std::printf("%ld programs a session, %ld starts, %ld rounds; the fastest round of each\n", options.programs,
               options.starts, options.rounds);
   std::printf("per program: launcher %.3f ms, posix_spawn floor %.3f ms, sh -c %.3f ms\n", launcher * per, floor * per,
@@ -272,6 +290,14 @@ int main(int argc, char** argv) {
   std::printf("peak resident memory: launcher session %ld KiB, minimal C++ %ld KiB\n", launcher_rss, minimal_rss);
   std::printf("  launcher / minimal C++ = %.3f\n",
               static_cast<double>(launcher_rss) / static_cast<double>(minimal_rss));
+  if (!piped.empty()) {
+    const double piped_launcher = fastest(piped_seconds[0]);
+    const double piped_baseline = fastest(piped_seconds[1]);
+    std::printf(
+        "long piped session, output into a pipe (%ld menus, %ld programs): launcher %.3f ms, baseline %.3f ms\n",
+        options.programs, options.programs, piped_launcher * 1e3, piped_baseline * 1e3);
+    std::printf("  launcher / baseline = %.3f\n", piped_launcher / piped_baseline);
+  }
   const bool within = to_floor <= floor_bound && to_shell < shell_bound;
   return options.strict && !within ? 1 : 0;
 }
