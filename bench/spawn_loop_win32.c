@@ -9,7 +9,6 @@
  * a tab or a quote, which would need the C runtime's quoting. */
 #include <windows.h>
 #include <shellapi.h>
-
 #include <stdio.h>
 #include <stdlib.h>
 #include <wchar.h>

@@ -17,8 +17,8 @@
 //
 // DIR holds bench_trivial.exe and bench_spawn_loop.exe; SCRIPT is
 // scripts/wine-run, PREFIX the Wine prefix it runs them in.
-#include <fcntl.h>
 #include <dirent.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -155,8 +155,7 @@ double process_cpu(pid_t pid) {
 
 // Reaps every child that has ended, the programs Wine left to the bench.
 void reap_ended() {
-  while (waitpid(-1, nullptr, WNOHANG) > 0) {
-  }
+  while (waitpid(-1, nullptr, WNOHANG) > 0) {}
 }
 
 // What a contender's run took: the time on the clock, and the processor
@@ -233,8 +232,7 @@ std::optional<Outcome> run_once(const Options& options, const Contender& contend
     // The terminal hung up with the contender still there: wait for its end alone.
     if ((ready[0].revents & (POLLHUP | POLLERR)) != 0) {
       pollfd last{ended, POLLIN, 0};
-      while (poll(&last, 1, -1) < 0 && errno == EINTR) {
-      }
+      while (poll(&last, 1, -1) < 0 && errno == EINTR) {}
       break;
     }
   }
@@ -249,7 +247,8 @@ std::optional<Outcome> run_once(const Options& options, const Contender& contend
   // it, for ten seconds at most, and they are reaped.
   const Clock::time_point given_up = end + std::chrono::seconds(10);
   for (pollfd open{terminal, POLLIN, 0}; Clock::now() < given_up;) {
-    const int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(given_up - Clock::now()).count());
+    const int left =
+        static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(given_up - Clock::now()).count());
     if (poll(&open, 1, left) <= 0 || read(terminal, chunk, sizeof chunk) <= 0) break;
   }
   close(terminal);
@@ -304,7 +303,8 @@ int main(int argc, char** argv) {
   signal(SIGPIPE, SIG_IGN);
   prctl(PR_SET_CHILD_SUBREAPER, 1);
   const pid_t server = wine_server(options.prefix);
-  if (server == 0) die("no Wine server runs for the prefix " + options.prefix + " (scripts/wine-run PREFIX --fresh starts one)");
+  if (server == 0)
+    die("no Wine server runs for the prefix " + options.prefix + " (scripts/wine-run PREFIX --fresh starts one)");
 
   char pattern[] = "/tmp/korvante-wine-bench-XXXXXX";
   if (mkdtemp(pattern) == nullptr) die(std::string("mkdtemp: ") + std::strerror(errno));
@@ -347,13 +347,15 @@ int main(int argc, char** argv) {
   // One measure of every run of contender `i`, in milliseconds a program.
   const auto per_program = [&](std::size_t i, double Outcome::*measure) {
     std::vector<double> each;
-    for (const Outcome& outcome : outcomes[i]) each.push_back(outcome.*measure * 1e3 / static_cast<double>(options.programs));
+    for (const Outcome& outcome : outcomes[i])
+      each.push_back(outcome.*measure * 1e3 / static_cast<double>(options.programs));
     return each;
   };
   // The pairs' ratios of a measure, each of two runs close in time, and
   // their median.
   const auto say_ratios = [&](const char* what, std::size_t of, std::size_t to) {
-    for (const auto& [name, measure] : {std::pair{"time", &Outcome::seconds}, std::pair{"processor time", &Outcome::cpu}}) {
+    for (const auto& [name, measure] :
+         {std::pair{"time", &Outcome::seconds}, std::pair{"processor time", &Outcome::cpu}}) {
       const std::vector<double> mine = per_program(of, measure), theirs = per_program(to, measure);
       std::vector<double> each;
       for (std::size_t p = 0; p < mine.size(); ++p) each.push_back(mine[p] / theirs[p]);
@@ -366,8 +368,8 @@ int main(int argc, char** argv) {
   std::printf("%ld ABACO runs a session, %ld pairs; per program, the medians of time and processor time:\n",
               options.programs, options.pairs);
   for (std::size_t i = 0; i < contenders.size(); ++i) {
-    std::printf("  %s: %.3f ms, %.3f ms\n", contenders[i].name.c_str(), bench::median(per_program(i, &Outcome::seconds)),
-                bench::median(per_program(i, &Outcome::cpu)));
+    std::printf("  %s: %.3f ms, %.3f ms\n", contenders[i].name.c_str(),
+                bench::median(per_program(i, &Outcome::seconds)), bench::median(per_program(i, &Outcome::cpu)));
   }
   say_ratios("korvante.exe / loop", 0, 1);
   for (std::size_t i = 2; i < contenders.size(); ++i) {
