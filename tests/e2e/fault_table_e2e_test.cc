@@ -54,8 +54,7 @@ TEST_P(FaultTable, EndsWithStatusZeroHavingRunWhatWasChosen) {
   terminal->close_stdin();
   expect_session_end(c.records, c.on_screen, c.not_on_screen);
   if (!c.marks.empty()) {
-    std::ifstream in(base / "marks");
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), c.marks);
+    EXPECT_EQ(slurp(base / "marks"), c.marks);
   }
 }
 

@@ -231,8 +231,7 @@ TEST_F(LauncherTest, PipedSessionKeepsTheOrderOfOutput) {
   terminal->write_stdin("\n1\n\n10\n\n0\n");
   terminal->close_stdin();
   expect_exit_status(0);
-  std::ifstream in(base / "transcript", std::ios::binary);
-  const std::string transcript((std::istreambuf_iterator<char>(in)), {});
+  const std::string transcript = slurp(base / "transcript");
   EXPECT_EQ(transcript.find('\x1b'), std::string::npos) << "no escape sequence in a transcript";
   // A Windows text-mode stream writes each line feed as CR LF.
   const std::string line_end = on_windows ? "\r\n" : "\n";

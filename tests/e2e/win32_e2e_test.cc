@@ -399,8 +399,7 @@ TEST_F(WindowsLauncher, AnsiProgramsReadBackTheStudyNameAedatWrote) {
                                                         "a"))
     expected.push_back(record);
   expect_session_end(expected, {"Archivo de resultados : {data}Energía.rse"}, {});
-  std::ifstream written(root / "DATOS" / "Energía.rse", std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "ANSI\r\n");
+  EXPECT_EQ(slurp(root / "DATOS" / "Energía.rse"), "ANSI\r\n");
 }
 
 TEST_F(WindowsLauncher, ATypedRootWithoutAnAnsiFormIsAskedForAgainWithTheReason) {
