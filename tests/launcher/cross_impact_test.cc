@@ -4,6 +4,7 @@
 
 #include "tests/support/code_page_1252.h"
 #include "tests/support/dialogue_test_support.h"
+#include "tests/support/golden_rows.h"
 
 namespace korvante {
 namespace {
@@ -17,20 +18,14 @@ std::string smicexp(const std::string& code) {
   return tagged("SMICEXP {tag} /K/DATOS/ SMICINFO.EST ") + code + ".DTS " + code + ".RSS " + code + ".RSP";
 }
 
-const std::string submenu =
-    "{clear}{move 1,7}\t\t  SISTEMA DE MATRICES DE IMPACTO CRUZADO - SMIC\n\n"
-    "\n\t\t\t┌────────────────────────────────┐"
-    "\n\t\t\t│                                │"
-    "\n\t\t\t│    0.   Pasa al menú principal │"
-    "\n\t\t\t│                                │"
-    "\n\t\t\t│    1.   DATOS para un experto  │"
-    "\n\t\t\t│                                │"
-    "\n\t\t\t│    2.   SMIC para un experto   │"
-    "\n\t\t\t│                                │"
-    "\n\t\t\t│    3.   SMIC para el promedio  │"
-    "\n\t\t\t│                                │"
-    "\n\t\t\t└────────────────────────────────┘"
-    "\n\t\t\t          ";
+// The submenu's screen as the dialogue writes it, its box as the golden
+// screen shows it.
+const std::string& submenu() {
+  static const std::string drawn = "{clear}{move 1,7}\t\t  SISTEMA DE MATRICES DE IMPACTO CRUZADO - SMIC\n\n" +
+                                   each_row(golden_rows("smic_submenu_80x25.txt", 10, 20, 24), "\n\t\t\t", "") +
+                                   "\n\t\t\t          ";
+  return drawn;
+}
 
 // The submenu entered from the main menu, the lines typed there, then 0.
 LauncherRun in_submenu(const std::string& typed) { return run_launcher_on("\n3\n" + typed + "0\n"); }
@@ -153,7 +148,7 @@ TEST(CrossImpact, FailuresStayAboveTheSubmenuUntilTheProgramRunsAgain) {
   const std::string& t = run.console.transcript;
   const std::string missing = "SMICDAT: no se encuentra el programa\n";
   const std::string killed = "SMICPRO: terminó por la señal 9\n";
-  const std::string drawn = submenu.substr(std::string("{clear}").size());
+  const std::string drawn = submenu().substr(std::string("{clear}").size());
   EXPECT_EQ(t.substr(t.find("{run " + smicdat)),
             "{run " + smicdat + "}{clear}" + missing + drawn +               //
                 "{run " + smicpro + "}{clear}" + missing + killed + drawn +  //
@@ -164,9 +159,9 @@ TEST(CrossImpact, FailuresStayAboveTheSubmenuUntilTheProgramRunsAgain) {
 TEST(CrossImpact, ScreenAndNoPauseBetweenRuns) {
   const LauncherRun run = in_submenu("1\n2\nE\n");
   const std::string& t = run.console.transcript;
-  EXPECT_EQ(t.substr(t.find(menu_prompt) + menu_prompt.size()), submenu + "{run " + smicdat + "}" + submenu +
+  EXPECT_EQ(t.substr(t.find(menu_prompt) + menu_prompt.size()), submenu() + "{run " + smicdat + "}" + submenu() +
                                                                     "\t\t\tClave del experto : {run " + smicexp("E") +
-                                                                    "}" + submenu + pause_prompt);
+                                                                    "}" + submenu() + pause_prompt);
 }
 
 TEST(CrossImpact, EndOfInputInTheSubmenuEndsTheProgram) {
