@@ -25,11 +25,10 @@ struct ProgramStart {
 
 // Starts `application` with `line` and waits for it: its exit code, or
 // nothing when it could not be started (GetLastError tells why).
-inline std::optional<DWORD> run_to_end(const std::wstring& application, std::wstring line,
-                                       ProgramStart how = {}) {
+inline std::optional<DWORD> run_to_end(const std::wstring& application, std::wstring line, ProgramStart how = {}) {
   PROCESS_INFORMATION process{};
-  if (!CreateProcessW(application.c_str(), line.data(), nullptr, nullptr, how.inherit_handles ? TRUE : FALSE,
-                      how.flags, nullptr, how.folder, &how.startup, &process)) {
+  if (!CreateProcessW(application.c_str(), line.data(), nullptr, nullptr, how.inherit_handles ? TRUE : FALSE, how.flags,
+                      nullptr, how.folder, &how.startup, &process)) {
     return std::nullopt;
   }
   WaitForSingleObject(process.hProcess, INFINITE);
