@@ -270,10 +270,8 @@ TEST(MainLoop, AnOverlongSelectionIsCutAndItsRestDropped) {
 
 TEST(MainMenu, ScreenIsDrawnAsItsLinesGiveIt) {
   const LauncherRun run = run_launcher_on("\n");
-  const std::string expected = "{clear}\n\n" + std::string(18, ' ') +
-                               "        KORVANTE - PROSPECTIVA ESTRATEGICA        \n\n" +
-                               each_row(golden_rows("menu_80x25.txt", 4, 8, 16), "\t\t", "\n") + "\n\n" +
-                               each_row(golden_rows("menu_80x25.txt", 11, 22, 16), "\t\t", "\n") + menu_prompt;
+  const std::string expected = menu_start + "\n\n" + each_row(golden_rows("menu_80x25.txt", 4, 8, 16), "\t\t", "\n") +
+                               "\n\n" + each_row(golden_rows("menu_80x25.txt", 11, 22, 16), "\t\t", "\n") + menu_prompt;
   EXPECT_EQ(run.console.transcript, "{clear}{folder /K}{folder /K/DATOS}" + pause_prompt + expected);
 }
 
