@@ -71,6 +71,7 @@ korvante_add_e2e_tests(e2e_tests
     e2e/screens_e2e_test.cc
     e2e/main_menu_e2e_test.cc
     e2e/methods_e2e_test.cc
+    e2e/common_faults_e2e_test.cc
     e2e/fault_table_e2e_test.cc
     e2e/start_and_end_e2e_test.cc
     e2e/piped_transcript_e2e_test.cc)

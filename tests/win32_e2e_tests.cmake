@@ -25,7 +25,8 @@ korvante_add_e2e_tests(win32_e2e_tests WINDOWS
   LAUNCHER ${KORVANTE_WINE_E2E}/korvante.exe
   STAND_IN ${KORVANTE_WINE_E2E}/korvante-suite.exe
   RUNNER ${wine_run} ${wine_prefix}
-  SOURCES e2e/screens_e2e_test.cc e2e/win32_e2e_test.cc e2e/piped_transcript_e2e_test.cc)
+  SOURCES e2e/screens_e2e_test.cc e2e/common_faults_e2e_test.cc e2e/win32_e2e_test.cc
+          e2e/piped_transcript_e2e_test.cc)
 target_compile_definitions(win32_e2e_tests PRIVATE
   KORVANTE_PROBE_BIN="${KORVANTE_WINE_E2E}/tests/probe.exe"
   KORVANTE_WINE_RUN="${wine_run}"

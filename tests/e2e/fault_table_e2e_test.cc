@@ -54,8 +54,7 @@ TEST_P(FaultTable, EndsWithStatusZeroHavingRunWhatWasChosen) {
   terminal->close_stdin();
   expect_session_end(c.records, c.on_screen, c.not_on_screen);
   if (!c.marks.empty()) {
-    std::ifstream in(base / "marks");
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), c.marks);
+    EXPECT_EQ(slurp(base / "marks"), c.marks);
   }
 }
 
@@ -96,16 +95,8 @@ std::string marks_then_dies_of(const std::string& signal) {
 }
 
 const FaultCase fault_cases[] = {
-    // The input ends at each prompt.
-    {"EndAtPause", "", {}, {}, {"Para continuar"}},
-    {"EndAtMenu", "\n", {}, {}, {"Módulo :"}},
-    {"EndAtActorsObjectivesRoot", "\n4\n", {}, {}, {"(digite solo la raíz) :"}},
-    {"EndAtImportanceGovernabilityRoot", "\n5\n", {}, {}, {"(digite solo la raiz) :"}},
-    {"EndAtDelphiRoot", "\n6\n", {}, {}, {"Nombre del archivo para los datos"}},
-    {"EndAtNoEncuentroWait", "\n2\n", aedat_leaves("exit 0"), {}, {"No encuentro <{data}aeinfo.tmp>"}},
-    {"EndAtSubmenu", "\n3\n", {}, {}, {"SMIC para el promedio"}},
-    {"EndAtExpertCode", "\n3\n2\n", {}, {}, {"Clave del experto :"}},
-    {"EndAfterAMethod", "\n1\n", {}, abaco, {"ABACO: ábaco de Régnier"}},
+    // (The input ending at each prompt, and the rows Windows shares, are
+    // in common_faults_e2e_test.cc.)
     // Hostile bytes.
     {"LongLineAtMenu", "\n" + long_line + "\n1\n", {}, abaco},
     {"LongLineAtPause", long_line + "\n1\n", {}, abaco},
@@ -158,12 +149,6 @@ const FaultCase fault_cases[] = {
      {{"SMICEXP", "{tag}", "{data}", "SMICINFO.EST", "E.DTS", "E.RSS", "E.RSP"}}},
     // Programs that are missing or cannot start: named, the sequence goes
     // on, and no result is claimed.
-    {"MissingProgramInASequence",
-     "\n4\nR\n",
-     {{"ACOBMAT", ""}},
-     {acob_r[0]},
-     {"ACOBMAT: no se encuentra el programa"},
-     {"Archivo de resultados"}},
     {"MissingFirstProgramOfASequence",
      "\n5\nR\n",
      {{"IGODAT", ""}},
@@ -206,13 +191,6 @@ const FaultCase fault_cases[] = {
       "Archivo de graficos   : {data}I1.RGI (es el de antes: no se ha vuelto a escribir)"},
      {},
      "printf 'viejo\\n' > {data}i1.rsi && printf 'viejo\\n' > {data}I1.RGI"},
-    {"OldResultRewritten",
-     "\n4\nA1\n",
-     {},
-     {{"ACOBDAT", "{tag}", "{data}", "A1"}, {"ACOBMAT", "{tag}", "{data}", "A1.dta", "A1.rsa"}},
-     {"Archivo de resultados : {data}A1.rsa"},
-     {"es el de antes", "no se ha escrito"},
-     "printf 'viejo\\n' > {data}A1.rsa && touch -d '1 hour ago' {data}A1.rsa"},
     // aemat renames the study to OTRO; every program wrote EST1.rse, none OTRO.rse.
     {"RenamedStudyWithAnOldResult",
      "\n2\nEST1\n",
@@ -238,21 +216,7 @@ const FaultCase fault_cases[] = {
      {"Archivo de resultados"},
      "printf 'VIEJO\\n' > {data}aeinfo.tmp",
      "cayendo\n"},
-    {"AedatWritingNothingAnalysesNoEarlierStudy",
-     "\n2\n\n",
-     aedat_leaves("exit 0"),
-     {},
-     {"AEDAT no ha dejado esta vez un nombre de estudio en <{data}aeinfo.tmp>"},
-     {"Archivo de resultados", "AEINFO"},
-     "printf 'VIEJO\\n' > {data}AEINFO.TMP"},
-    // A Delphi data set found under another case is the existing one.
-    {"DelphiDataSetInUpperCaseIsTheExistingOne",
-     "\n6\nP1\n",
-     {},
-     {{"DELFICV", "{tag}", "{data}P1.DDF", "{data}P1.rdf"}},
-     {"Archivo de datos     : {data}P1.DDF", "Archivo de reultados : {data}P1.rdf"},
-     {},
-     "printf 'datos\\n' > {data}P1.DDF"},
+    // A Delphi data set DELFIDAT writes in another case is found, and run once.
     {"DelfidatWritingUpperCaseIsRunOnce",
      "\n6\nP1\n\n6\nP1\n",
      {{"DELFIDAT", ": > \"${2%.ddf}.DDF\""}},

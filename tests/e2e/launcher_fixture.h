@@ -26,12 +26,15 @@
 #include "launcher/launch_tag.h"
 #include "launcher/program_words.h"
 #include "tests/e2e/pty_terminal.h"
+#include "tests/support/file_content.h"
+#include "tests/support/temporary_folder_posix.h"
 #include "tests/support/trace_reader.h"
 
 namespace korvante::e2e_support {
 
 namespace fs = std::filesystem;
 using Records = std::vector<TraceRecord>;
+using testing_support::slurp;
 using namespace std::chrono_literals;
 
 inline const std::string tag(launch_tag);
@@ -55,10 +58,6 @@ inline std::string path_of(const fs::path& path) {
 class LauncherTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // Short, so that no path on the screen wraps; masked for golden screens.
-    char pattern[] = "/tmp/kv-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    base = pattern;
     root = base / "K";
     lay_out(root);
   }
@@ -74,10 +73,8 @@ class LauncherTest : public ::testing::Test {
       }
     }
   }
-  void TearDown() override {
-    terminal.reset();
-    fs::remove_all(base);
-  }
+  // The launcher ends before its folder goes.
+  void TearDown() override { terminal.reset(); }
 
   static bool under_valgrind() {
     const char* logs = std::getenv("KORVANTE_E2E_VALGRIND");
@@ -180,11 +177,7 @@ class LauncherTest : public ::testing::Test {
     EXPECT_EQ(exit->code, code);
   }
 
-  Records records() const {
-    std::ifstream in(base / "trace", std::ios::binary);
-    const std::string trace((std::istreambuf_iterator<char>(in)), {});
-    return testing_support::decode_trace(trace);
-  }
+  Records records() const { return testing_support::decode_trace(slurp(base / "trace")); }
 
   // The screen with this run's temporary folder written as /tmp/kv-XXXXXX,
   // and on Windows every "\" as "/".
@@ -240,7 +233,9 @@ class LauncherTest : public ::testing::Test {
     }
   }
 
-  fs::path base;
+  // Short, so that no path on the screen wraps; masked for golden screens.
+  testing_support::TemporaryFolder folder{"kv-"};
+  fs::path base = folder.path();
   fs::path root;
   bool leaks_matter = true;  // false where the launcher is to end by a signal
   std::unique_ptr<::e2e::PtyTerminal> terminal;

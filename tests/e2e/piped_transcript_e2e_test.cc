@@ -127,10 +127,7 @@ class PipedLauncher {
 
 class PipedTranscript : public LauncherTest {
  protected:
-  std::string errors() const {
-    std::ifstream in(base / "errors", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string errors() const { return slurp(base / "errors"); }
 };
 
 // A session through the actors-objectives method: each answer is written

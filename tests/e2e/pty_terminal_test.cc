@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/file_content.h"
+#include "tests/support/temporary_folder_posix.h"
+
 namespace e2e {
 namespace {
 
@@ -30,30 +33,8 @@ LaunchOptions shell(const std::string& script, int rows = 25, int cols = 80) {
   return o;
 }
 
-std::string read_file(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-// A scratch directory removed at the end of the test.
-class TempDir {
- public:
-  TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "pty_terminal_test.XXXXXX").string();
-    if (mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = tmpl;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using korvante::testing_support::slurp;
+using korvante::testing_support::TemporaryFolder;
 
 TEST(PtyTerminal, TabStopAndCursorAfterPrintf) {
   LaunchOptions o;
@@ -190,7 +171,7 @@ TEST(PtyTerminal, CtrlCInterruptsForegroundProgram) {
 }
 
 TEST(PtyTerminal, PipedStdinFileStdoutAndDevTty) {
-  TempDir dir;
+  const TemporaryFolder dir("pty_terminal_test.");
   auto out = dir.path() / "stdout.txt";
   LaunchOptions o = shell("read x; echo \"out:$x\"; echo \"tty:$x\" > /dev/tty");
   o.stdin_from = LaunchOptions::Stdin::pipe;
@@ -202,7 +183,7 @@ TEST(PtyTerminal, PipedStdinFileStdoutAndDevTty) {
   auto exit = t.wait_exit();
   ASSERT_TRUE(exit.has_value());
   EXPECT_EQ(exit->code, 0);
-  EXPECT_EQ(read_file(out), "out:piped\n");
+  EXPECT_EQ(slurp(out), "out:piped\n");
   EXPECT_EQ(t.row_text(1), "tty:piped");
   EXPECT_EQ(t.raw_output().find("out:"), std::string::npos) << t.raw_output();
   EXPECT_THROW(t.write_stdin("late"), std::logic_error);
@@ -226,7 +207,7 @@ TEST(PtyTerminal, WritingToStdinOfAnEndedProgramThrowsInsteadOfKilling) {
 }
 
 TEST(PtyTerminal, WorkingDirectoryAndEnvironmentAreExactlyWhatWasAsked) {
-  TempDir dir;
+  const TemporaryFolder dir("pty_terminal_test.");
   LaunchOptions o;
   o.argv = {"/bin/sh", "-c", "pwd; echo \"[$ONLY]\"; echo \"[$HOME]\""};
   o.env = {"ONLY=this", "PATH=/usr/bin:/bin"};
@@ -341,7 +322,7 @@ TEST(PtyTerminal, FailingExecThrowsNamingTheCall) {
 }
 
 TEST(CompareWithGolden, ReportsDifferingRowsAndUpdatesOnRequest) {
-  TempDir dir;
+  const TemporaryFolder dir("pty_terminal_test.");
   auto golden = (dir.path() / "screen.txt").string();
   { std::ofstream(golden) << "Menú principal\nopción 1\nopción 2\n"; }
   unsetenv("KORVANTE_UPDATE_GOLDEN");
@@ -369,8 +350,8 @@ TEST(CompareWithGolden, ReportsDifferingRowsAndUpdatesOnRequest) {
   unsetenv("KORVANTE_UPDATE_GOLDEN");
   EXPECT_EQ(updated, "");
   EXPECT_EQ(created, "");
-  EXPECT_EQ(read_file(golden), actual);
-  EXPECT_EQ(read_file(created_path), actual);
+  EXPECT_EQ(slurp(golden), actual);
+  EXPECT_EQ(slurp(created_path), actual);
   EXPECT_EQ(compare_with_golden(golden, actual), "");
 }
 

@@ -1,6 +1,8 @@
 // The screens, the command lines and the end of a session, the same on
 // every platform: built into the Linux end-to-end tests and into those of
 // korvante.exe under Wine, which check the same golden screens.
+#include <functional>
+
 #include "tests/e2e/launcher_fixture.h"
 
 namespace korvante::e2e_support {
@@ -231,8 +233,7 @@ TEST_F(LauncherTest, PipedSessionKeepsTheOrderOfOutput) {
   terminal->write_stdin("\n1\n\n10\n\n0\n");
   terminal->close_stdin();
   expect_exit_status(0);
-  std::ifstream in(base / "transcript", std::ios::binary);
-  const std::string transcript((std::istreambuf_iterator<char>(in)), {});
+  const std::string transcript = slurp(base / "transcript");
   EXPECT_EQ(transcript.find('\x1b'), std::string::npos) << "no escape sequence in a transcript";
   // A Windows text-mode stream writes each line feed as CR LF.
   const std::string line_end = on_windows ? "\r\n" : "\n";
@@ -253,36 +254,49 @@ TEST_F(LauncherTest, PipedSessionKeepsTheOrderOfOutput) {
   EXPECT_EQ(records(), (Records{{"ABACO", tag, root_slash(), data()}, {"DOC"}}));
 }
 
+// Result lines over a suite at a long path.
+class WrappedResultLines : public LauncherTest {
+ protected:
+  // Lays out a suite at `home` and runs the importance-governability
+  // method on R there; waits until its results line, from column 12 of
+  // row 12, takes rows 12 to 14 whole, the graphics line starts row 15 and
+  // `also` holds, then for the pause. The first pause prompt stands until
+  // the screen is cleared for the root, and nothing shows while the
+  // programs run: the lines themselves are waited for.
+  void run_importance_over(const fs::path& home, const std::function<bool()>& also) {
+    lay_out(home);
+    start(options_with_home(path_of(home)));
+    expect_pause();
+    terminal->type("\r5\rR\r");
+    const std::string data = path_of(home) + separator + "DATOS" + separator;
+    const std::string indent(11, ' ');
+    ASSERT_TRUE(terminal->wait_until([&] {
+      return terminal->row_text(12) + terminal->row_text(13) + terminal->row_text(14) ==
+                 indent + "Archivo de resultados : " + data + "R.rsi" &&
+             terminal->row_text(15).starts_with(indent + "Archivo de graficos   : ") && also();
+    })) << terminal->screen_text();
+    expect_pause();
+  }
+};
+
 // A result line that wraps over a long suite path keeps the rows it takes:
 // the next line starts on the row after it ends.
-TEST_F(LauncherTest, ResultLinesOverALongSuitePathAreNotOverwritten) {
+TEST_F(WrappedResultLines, OverALongSuitePathAreNotOverwritten) {
   // A suite root of 136 characters: "Archivo de resultados : " and the
   // .rsi file's path take rows 12 to 14 from column 12.
   fs::path home = base;
   while (path_of(home).size() < 136) home /= std::string(std::min<std::size_t>(50, 135 - path_of(home).size()), 'k');
   ASSERT_EQ(path_of(home).size(), 136u);
-  lay_out(home);
-  start(options_with_home(path_of(home)));
-  expect_pause();
-  terminal->type("\r5\rR\r");
+  run_importance_over(home, [] { return true; });
+  if (HasFatalFailure()) return;
   const std::string data = path_of(home) + separator + "DATOS" + separator;
-  const std::string indent(11, ' ');
-  // The first pause prompt stands until the screen is cleared for the
-  // root, and nothing shows while the programs run: the lines themselves
-  // are waited for.
-  ASSERT_TRUE(terminal->wait_until([&] {
-    return terminal->row_text(12) + terminal->row_text(13) + terminal->row_text(14) ==
-               indent + "Archivo de resultados : " + data + "R.rsi" &&
-           terminal->row_text(15).starts_with(indent + "Archivo de graficos   : ");
-  })) << terminal->screen_text();
-  expect_pause();
   EXPECT_TRUE(on_screen("Archivo de graficos   : " + data + "R.rgi")) << terminal->screen_text();
 }
 
 // The same over a path of CJK characters, two columns each: counted in
 // characters, the line would take two rows, and the next would stand on
 // its third.
-TEST_F(LauncherTest, ResultLinesOverAWidePathAreNotOverwritten) {
+TEST_F(WrappedResultLines, OverAWidePathAreNotOverwritten) {
   // Windows' ANSI code page under the tests' Wine (1252) has no form for
   // them: such a suite root is refused there, as it must be.
   if (on_windows) GTEST_SKIP() << "a CJK suite root has no form in code page 1252";
@@ -291,18 +305,7 @@ TEST_F(LauncherTest, ResultLinesOverAWidePathAreNotOverwritten) {
   std::string wide;
   for (int i = 0; i < 50; ++i) wide += "\xe6\xbc\xa2";
   const fs::path home = base / wide;
-  lay_out(home);
-  start(options_with_home(path_of(home)));
-  expect_pause();
-  terminal->type("\r5\rR\r");
-  const std::string data = path_of(home) + separator + "DATOS" + separator;
-  const std::string indent(11, ' ');
-  ASSERT_TRUE(terminal->wait_until([&] {
-    return terminal->row_text(12) + terminal->row_text(13) + terminal->row_text(14) ==
-               indent + "Archivo de resultados : " + data + "R.rsi" &&
-           terminal->row_text(14) == "si" && terminal->row_text(15).starts_with(indent + "Archivo de graficos   : ");
-  })) << terminal->screen_text();
-  expect_pause();
+  run_importance_over(home, [&] { return terminal->row_text(14) == "si"; });
 }
 
 }  // namespace

@@ -137,8 +137,7 @@ TEST_F(LauncherTest, ATranscriptInAFileLeavesTheTerminalAlone) {
     }
     EXPECT_EQ(terminal->raw_output().find('\x1b'), std::string::npos)
         << c.name << ": a control sequence reached the terminal";
-    std::ifstream in(base / "session.txt", std::ios::binary);
-    const std::string transcript((std::istreambuf_iterator<char>(in)), {});
+    const std::string transcript = slurp(base / "session.txt");
     EXPECT_NE(transcript.find("ABACO: ábaco de Régnier"), std::string::npos) << c.name << "\n" << transcript;
     EXPECT_NE(transcript.find(pause_text), std::string::npos) << c.name << "\n" << transcript;
     EXPECT_EQ(transcript.find('\x1b'), std::string::npos) << c.name << ": a control sequence in the transcript";

@@ -135,16 +135,8 @@ Records aedat_then_analysis_but_aemat(const std::string& study) {
 }
 
 const SessionCase session_cases[] = {
-    // The input ends at each prompt.
-    {"EndAtPause", "", {}, {}, {"Para continuar"}},
-    {"EndAtMenu", "\n", {}, {}, {"Módulo :"}},
-    {"EndAtActorsObjectivesRoot", "\n4\n", {}, {}, {"(digite solo la raíz) :"}},
-    {"EndAtImportanceGovernabilityRoot", "\n5\n", {}, {}, {"(digite solo la raiz) :"}},
-    {"EndAtDelphiRoot", "\n6\n", {}, {}, {"Nombre del archivo para los datos"}},
-    {"EndAtNoEncuentroWait", "\n2\n", {{"AEDAT", "exit 0"}}, {}, {"No encuentro <{data}aeinfo.tmp>"}},
-    {"EndAtSubmenu", "\n3\n", {}, {}, {"SMIC para el promedio"}},
-    {"EndAtExpertCode", "\n3\n2\n", {}, {}, {"Clave del experto :"}},
-    {"EndAfterAMethod", "\n1\n", {}, abaco, {"ABACO: ábaco de Régnier"}},
+    // (The input ending at each prompt, and the rows Linux shares, are in
+    // common_faults_e2e_test.cc.)
     {"ControlZEndsThePipedInput", "\n1\x1a\n0\n", {}, abaco},
     // Names Windows cannot take as file names, or that name its devices,
     // are asked for again and never reach a program.
@@ -203,13 +195,6 @@ const SessionCase session_cases[] = {
       "Archivo de graficos   : {data}I1.RGI (es el de antes: no se ha vuelto a escribir)"},
      {},
      {{"i1.rsi", "viejo\r\n"}, {"I1.RGI", "viejo\r\n"}}},
-    {"OldResultRewritten",
-     "\n4\nA1\n",
-     {},
-     acob("A1"),
-     {"Archivo de resultados : {data}A1.rsa"},
-     {"es el de antes", "no se ha escrito"},
-     {{"A1.rsa", "viejo\r\n"}}},
     // aemat renames the study to OTRO; the others write EST1.rse, none OTRO.rse.
     {"RenamedStudyWithAnOldResult",
      "\n2\nEST1\n",
@@ -254,21 +239,6 @@ const SessionCase session_cases[] = {
       "AEDAT no ha dejado esta vez un nombre de estudio en <{data}aeinfo.tmp>"},
      {"Archivo de resultados"},
      {{"aeinfo.tmp", "VIEJO\r\n"}}},
-    {"AedatWritingNothingAnalysesNoEarlierStudy",
-     "\n2\n\n",
-     {{"AEDAT", "exit 0"}},
-     {},
-     {"AEDAT no ha dejado esta vez un nombre de estudio en <{data}aeinfo.tmp>"},
-     {"Archivo de resultados", "AEINFO"},
-     {{"AEINFO.TMP", "VIEJO\r\n"}}},
-    // A Delphi data set found under another case is the existing one, named as it lies.
-    {"DelphiDataSetInUpperCaseIsTheExistingOne",
-     "\n6\nP1\n",
-     {},
-     {{"DELFICV", "{tag}", "{data}P1.DDF", "{data}P1.rdf"}},
-     {"Archivo de datos     : {data}P1.DDF", "Archivo de reultados : {data}P1.rdf"},
-     {},
-     {{"P1.DDF", "datos\r\n"}}},
     // A batch file gets every word it can be given exactly; those payloads
     // that cmd.exe would read are refused at the prompt, and no CALC runs.
     {"BatchFilePayloadsStartNothingElse",
@@ -283,12 +253,6 @@ const SessionCase session_cases[] = {
      {"ACOBDAT: no se puede iniciar: el argumento 3 contiene «%»"},
      {"Archivo de resultados"}},
     // Programs that cannot run, or crash: named, and no result claimed.
-    {"MissingProgramInASequence",
-     "\n4\nR\n",
-     {{"ACOBMAT", ""}},
-     {acob("R")[0]},
-     {"ACOBMAT: no se encuentra el programa"},
-     {"Archivo de resultados"}},
     {"ACrashIsNamedWithItsCode", "\n1\n", {{"ABACO", "crash"}}, {}, {"ABACO: terminó de forma anormal (0xC0000005)"}},
     {"AMissingLibraryIsNamed",
      "\n5\nR\n",
@@ -399,8 +363,7 @@ TEST_F(WindowsLauncher, AnsiProgramsReadBackTheStudyNameAedatWrote) {
                                                         "a"))
     expected.push_back(record);
   expect_session_end(expected, {"Archivo de resultados : {data}Energía.rse"}, {});
-  std::ifstream written(root / "DATOS" / "Energía.rse", std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "ANSI\r\n");
+  EXPECT_EQ(slurp(root / "DATOS" / "Energía.rse"), "ANSI\r\n");
 }
 
 TEST_F(WindowsLauncher, ATypedRootWithoutAnAnsiFormIsAskedForAgainWithTheReason) {

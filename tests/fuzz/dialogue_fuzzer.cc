@@ -59,6 +59,7 @@
 #include "launcher/launch_tag.h"
 #include "shell/main_loop.h"
 #include "tests/support/fake_console.h"
+#include "tests/support/prompts.h"
 #include "text/characters.h"
 #include "text/line_reader.h"
 #include "text/normalization.h"
@@ -84,19 +85,19 @@ constexpr std::size_t study_name_chars = 49;
 // The submenu choice that only draws it again; also the one a visit starts with.
 constexpr int redraw = 9;
 
-// Screen text standing right before a line is typed, or right after one.
-const std::string pause_prompt = "{move 47,25}Para continuar apoye <Enter> ... ";
-const std::string menu_start =
-    "{clear}\n\n" + std::string(18, ' ') + "        KORVANTE - PROSPECTIVA ESTRATEGICA        ";
-const std::string menu_prompt = "\n\n\t\t    Módulo : ";
-// The root prompts stand on a cleared screen, below the reason of a refusal.
-const std::string acob_prompt = "\n\n\n\tArchivo de datos (digite solo la raíz) : ";
-const std::string igo_prompt = "\n\n\n\tArchivo de datos (digite solo la raiz) : ";
-const std::string delfi_prompt = "\n\n\n  Nombre del archivo para los datos (digite solo la raiz) : ";
-const std::string refusal_start = "Nombre no válido: ";
-const std::string submenu_start = "{clear}{move 1,7}\t\t  SISTEMA DE MATRICES DE IMPACTO CRUZADO - SMIC\n\n";
-const std::string submenu_end = "└────────────────────────────────┘\n\t\t\t          ";
-const std::string expert_prompt = "\t\t\tClave del experto : ";
+// Screen text standing right before a line is typed, or right after one:
+// the prompts are the dialogue's own words, shared with the dialogue tests;
+// the rules that decide which one is due are this model's.
+using korvante::testing_support::acob_prompt;
+using korvante::testing_support::delfi_prompt;
+using korvante::testing_support::expert_prompt;
+using korvante::testing_support::igo_prompt;
+using korvante::testing_support::menu_prompt;
+using korvante::testing_support::menu_start;
+using korvante::testing_support::pause_prompt;
+using korvante::testing_support::refusal_start;
+using korvante::testing_support::submenu_start;
+const std::string submenu_end = "└────────────────────────────────┘" + korvante::testing_support::submenu_prompt;
 const std::string information_file = "aeinfo.tmp";  // as AEDAT is told
 const std::string not_found = "\nNo encuentro <" + data + "aeinfo.tmp>\n";
 const std::string not_left = "\nAEDAT no ha dejado esta vez un nombre de estudio en <" + data + "aeinfo.tmp>\n";

@@ -4,6 +4,7 @@
 
 #include "tests/support/code_page_1252.h"
 #include "tests/support/dialogue_test_support.h"
+#include "tests/support/golden_rows.h"
 
 namespace korvante {
 namespace {
@@ -17,20 +18,13 @@ std::string smicexp(const std::string& code) {
   return tagged("SMICEXP {tag} /K/DATOS/ SMICINFO.EST ") + code + ".DTS " + code + ".RSS " + code + ".RSP";
 }
 
-const std::string submenu =
-    "{clear}{move 1,7}\t\t  SISTEMA DE MATRICES DE IMPACTO CRUZADO - SMIC\n\n"
-    "\n\t\t\t┌────────────────────────────────┐"
-    "\n\t\t\t│                                │"
-    "\n\t\t\t│    0.   Pasa al menú principal │"
-    "\n\t\t\t│                                │"
-    "\n\t\t\t│    1.   DATOS para un experto  │"
-    "\n\t\t\t│                                │"
-    "\n\t\t\t│    2.   SMIC para un experto   │"
-    "\n\t\t\t│                                │"
-    "\n\t\t\t│    3.   SMIC para el promedio  │"
-    "\n\t\t\t│                                │"
-    "\n\t\t\t└────────────────────────────────┘"
-    "\n\t\t\t          ";
+// The submenu's screen as the dialogue writes it, its box as the golden
+// screen shows it.
+const std::string& submenu() {
+  static const std::string drawn =
+      submenu_start + each_row(golden_rows("smic_submenu_80x25.txt", 10, 20, 24), "\n\t\t\t", "") + submenu_prompt;
+  return drawn;
+}
 
 // The submenu entered from the main menu, the lines typed there, then 0.
 LauncherRun in_submenu(const std::string& typed) { return run_launcher_on("\n3\n" + typed + "0\n"); }
@@ -121,8 +115,8 @@ TEST(CrossImpact, RefusedExpertCodesAreAskedForAgainSayingWhy) {
   for (const auto& c : cases) {
     const LauncherRun run = in_submenu("2\n" + c.code + "\nE\n");
     EXPECT_EQ(run.method_commands(), Lines{smicexp("E")}) << testing::PrintToString(c.code);
-    EXPECT_NE(run.console.transcript.find("\t\t\tClave del experto : \t\t\tNombre no válido: " + c.reason +
-                                          "\n\t\t\tClave del experto : {run"),
+    EXPECT_NE(run.console.transcript.find(expert_prompt + "\t\t\t" + refusal_start + c.reason + "\n" + expert_prompt +
+                                          "{run"),
               std::string::npos)
         << run.console.transcript;
   }
@@ -132,11 +126,12 @@ TEST(CrossImpact, OnWindowsAnExpertCodeWithoutAnAnsiFormIsAskedForAgain) {
   const LauncherRun run = run_launcher_on(
       "\n3\n2\nΩmega\nEñe\n0\n", [](fake::Console&) {}, windows_suite("\\K", has_1252_form));
   EXPECT_EQ(run.method_commands(), Lines{tagged("SMICEXP {tag} \\K\\DATOS\\ SMICINFO.EST Eñe.DTS Eñe.RSS Eñe.RSP")});
-  EXPECT_EQ(count(run.console.transcript, "\t\t\tClave del experto : "), 2u);
+  EXPECT_EQ(count(run.console.transcript, expert_prompt), 2u);
   // Ω looks like any letter: the refusal is said under the code typed.
-  EXPECT_NE(run.console.transcript.find("\t\t\tClave del experto : \t\t\tNombre no válido: «Ωmega» contiene un "
-                                        "carácter, \\u03A9, que no está en la página de códigos ANSI de Windows: los "
-                                        "programas lo recibirían como «?»\n\t\t\tClave del experto : "),
+  EXPECT_NE(run.console.transcript.find(expert_prompt + "\t\t\t" + refusal_start +
+                                        "«Ωmega» contiene un carácter, \\u03A9, que no está en la página de códigos "
+                                        "ANSI de Windows: los programas lo recibirían como «?»\n" +
+                                        expert_prompt),
             std::string::npos)
       << run.console.transcript;
 }
@@ -153,7 +148,7 @@ TEST(CrossImpact, FailuresStayAboveTheSubmenuUntilTheProgramRunsAgain) {
   const std::string& t = run.console.transcript;
   const std::string missing = "SMICDAT: no se encuentra el programa\n";
   const std::string killed = "SMICPRO: terminó por la señal 9\n";
-  const std::string drawn = submenu.substr(std::string("{clear}").size());
+  const std::string drawn = submenu().substr(std::string("{clear}").size());
   EXPECT_EQ(t.substr(t.find("{run " + smicdat)),
             "{run " + smicdat + "}{clear}" + missing + drawn +               //
                 "{run " + smicpro + "}{clear}" + missing + killed + drawn +  //
@@ -164,9 +159,9 @@ TEST(CrossImpact, FailuresStayAboveTheSubmenuUntilTheProgramRunsAgain) {
 TEST(CrossImpact, ScreenAndNoPauseBetweenRuns) {
   const LauncherRun run = in_submenu("1\n2\nE\n");
   const std::string& t = run.console.transcript;
-  EXPECT_EQ(t.substr(t.find(menu_prompt) + menu_prompt.size()), submenu + "{run " + smicdat + "}" + submenu +
-                                                                    "\t\t\tClave del experto : {run " + smicexp("E") +
-                                                                    "}" + submenu + pause_prompt);
+  EXPECT_EQ(t.substr(t.find(menu_prompt) + menu_prompt.size()), submenu() + "{run " + smicdat + "}" + submenu() +
+                                                                    expert_prompt + "{run " + smicexp("E") + "}" +
+                                                                    submenu() + pause_prompt);
 }
 
 TEST(CrossImpact, EndOfInputInTheSubmenuEndsTheProgram) {
@@ -175,12 +170,12 @@ TEST(CrossImpact, EndOfInputInTheSubmenuEndsTheProgram) {
     Lines runs;
     std::string prompt;  // where the end is met
   } cases[] = {
-      {"", {}, "\n\t\t\t          "},
-      {"1\n", {smicdat}, "\n\t\t\t          "},
-      {"2\n", {}, "\t\t\tClave del experto : "},
-      {"2\na b\n", {}, "\t\t\tClave del experto : "},
-      {"1\nx", {smicdat, smicdat}, "\n\t\t\t          "},
-      {"2\nE\n", {smicexp("E")}, "\n\t\t\t          "},
+      {"", {}, submenu_prompt},
+      {"1\n", {smicdat}, submenu_prompt},
+      {"2\n", {}, expert_prompt},
+      {"2\na b\n", {}, expert_prompt},
+      {"1\nx", {smicdat, smicdat}, submenu_prompt},
+      {"2\nE\n", {smicexp("E")}, submenu_prompt},
   };
   for (const auto& c : cases) {
     const LauncherRun run = run_launcher_on("\n3\n" + c.typed);

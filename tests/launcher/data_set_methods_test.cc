@@ -9,9 +9,10 @@ namespace {
 using namespace testing_support;
 using Lines = std::vector<std::string>;
 
-const std::string acob_prompt = "{clear}\n\n\n\tArchivo de datos (digite solo la raíz) : ";
-const std::string igo_prompt = "{clear}\n\n\n\tArchivo de datos (digite solo la raiz) : ";
-const std::string delfi_prompt = "{clear}\n\n\n  Nombre del archivo para los datos (digite solo la raiz) : ";
+// Each root prompt on the screen cleared for it.
+const std::string acob_screen = "{clear}" + acob_prompt;
+const std::string igo_screen = "{clear}" + igo_prompt;
+const std::string delfi_screen = "{clear}" + delfi_prompt;
 
 const Lines acob_lines = {tagged("ACOBDAT {tag} /K/DATOS/ R"), tagged("ACOBMAT {tag} /K/DATOS/ R.dta R.rsa")};
 const Lines igo_lines = {tagged("IGODAT {tag} /K/DATOS/ R"), tagged("IGOCAL {tag} /K/DATOS/ R.dti R.rsi R.tmp"),
@@ -45,7 +46,7 @@ TEST(DataSetMethods, CommandLinesForOneRoot) {
 TEST(DataSetMethods, ActorsObjectivesMessageStandsOverTheLastScreen) {
   const LauncherRun run = run_launcher_on("\n4\nENC1\n");
   EXPECT_EQ(from_selection(run),
-            " en 4\n" + acob_prompt +
+            " en 4\n" + acob_screen +
                 tagged("{run ACOBDAT {tag} /K/DATOS/ ENC1}{run ACOBMAT {tag} /K/DATOS/ ENC1.dta ENC1.rsa}"
                        "{move 12,12}Archivo de resultados : /K/DATOS/ENC1.rsa\n") +
                 pause_prompt);
@@ -58,7 +59,7 @@ TEST(DataSetMethods, ImportanceGovernabilityMessagesOnAClearedScreen) {
                                                     "{move 12,12}Archivo de resultados : /K/DATOS/enc1.rsi\n"
                                                     "{move 12,14}Archivo de graficos   : /K/DATOS/enc1.rgi\n") +
                                                  pause_prompt);
-  EXPECT_EQ(t.substr(0, igo_prompt.size()), igo_prompt);
+  EXPECT_EQ(t.substr(0, igo_screen.size()), igo_screen);
 }
 
 TEST(DataSetMethods, ResultMessagesNameTheFilesAsTheyLieOnDisk) {
@@ -374,7 +375,8 @@ TEST(DataSetMethods, ResultLinesThatWrapAreNotOverwritten) {
   };
   for (const auto& c : cases) {
     // "/DATOS/R.rsi" is 12 of the path's characters; the rest is the root.
-    const std::string long_root = "/" + std::string(c.path_chars - 13, 'k');
+    // (Appended, not "/" + a string: GCC 12 at -O3 warns falsely of that.)
+    const std::string long_root = std::string("/").append(c.path_chars - 13, 'k');
     const std::string long_data = long_root + "/DATOS/";
     const LauncherRun run = run_launcher_on(
         "\n5\nR\n",
@@ -432,7 +434,7 @@ TEST(DataSetMethods, ResultLinesOverWideCharactersTakeTheirColumns) {
 TEST(DataSetMethods, DelphiMessagesOnAClearedScreen) {
   const LauncherRun run = run_launcher_on("\n6\nD1\n");
   const std::string t = from_selection(run);
-  EXPECT_EQ(t, delfi_prompt +
+  EXPECT_EQ(t, delfi_screen +
                    tagged("{run DELFIDAT {tag} /K/DATOS/D1.ddf}{run DELFICV {tag} /K/DATOS/D1.ddf /K/DATOS/D1.rdf}"
                           "{clear}{move 12,12}Archivo de datos     : /K/DATOS/D1.ddf\n"
                           "{move 12,14}Archivo de reultados : /K/DATOS/D1.rdf\n") +
@@ -498,13 +500,13 @@ TEST(DataSetMethods, RefusedRootsAreAskedForAgainSayingWhy) {
       // Too long: the accent stays with its letter.
       {std::string(18, 'r') + "e\xcc\x81x", "«" + std::string(18, 'r') + "e\\u0301…» tiene más de 19 caracteres"},
   };
-  const std::string prompt = acob_prompt.substr(std::string("{clear}").size());
+  const std::string& prompt = acob_prompt;
   for (const auto& c : cases) {
     const LauncherRun run = run_launcher_on("\n4\n" + c.root + "\nok\n");
     EXPECT_EQ(run.method_commands().at(0), tagged("ACOBDAT {tag} /K/DATOS/ ok")) << testing::PrintToString(c.root);
     const std::string again =
-        c.reason.empty() ? acob_prompt : "{clear}Nombre no válido: " + c.reason + "\n{move 1,1}" + prompt;
-    EXPECT_EQ(from_selection(run), " en 4\n" + acob_prompt + again + tagged("{run ACOBDAT {tag} /K/DATOS/ ok}") +
+        c.reason.empty() ? acob_screen : "{clear}Nombre no válido: " + c.reason + "\n{move 1,1}" + prompt;
+    EXPECT_EQ(from_selection(run), " en 4\n" + acob_screen + again + tagged("{run ACOBDAT {tag} /K/DATOS/ ok}") +
                                        tagged("{run ACOBMAT {tag} /K/DATOS/ ok.dta ok.rsa}") +
                                        "{move 12,12}Archivo de resultados : /K/DATOS/ok.rsa\n" + pause_prompt)
         << testing::PrintToString(c.root);
@@ -571,12 +573,12 @@ TEST(DataSetMethods, OnWindowsEachRefusalIsSaidAboveThePrompt) {
        "recibirían como «?»"},
       {"a b", "«a b» contiene un blanco"},
   };
-  const std::string prompt = acob_prompt.substr(std::string("{clear}").size());
+  const std::string& prompt = acob_prompt;
   for (const auto& c : cases) {
     const LauncherRun run = run_launcher_on(
         "\n4\n" + c.root + "\nok\n", [](fake::Console&) {}, windows_suite("\\K", has_1252_form));
     EXPECT_EQ(run.method_commands().at(0), tagged("ACOBDAT {tag} \\K\\DATOS\\ ok")) << c.root;
-    EXPECT_TRUE(from_selection(run).starts_with(" en 4\n" + acob_prompt + "{clear}Nombre no válido: " + c.reason +
+    EXPECT_TRUE(from_selection(run).starts_with(" en 4\n" + acob_screen + "{clear}Nombre no válido: " + c.reason +
                                                 "\n{move 1,1}" + prompt + "{run"))
         << from_selection(run);
   }
@@ -615,7 +617,7 @@ TEST(DataSetMethods, DelphiRunsByWhatLiesAtTheDataFile) {
     EXPECT_EQ(run.method_commands(), expected) << c.after;
     if (!c.after.empty()) {
       const std::string t = from_selection(run);
-      EXPECT_EQ(t.substr(delfi_prompt.size(), c.after.size() + pause_prompt.size()), c.after + pause_prompt);
+      EXPECT_EQ(t.substr(delfi_screen.size(), c.after.size() + pause_prompt.size()), c.after + pause_prompt);
     }
     EXPECT_EQ(run.console.open_files, 0);
   }
@@ -723,7 +725,7 @@ TEST(DataSetMethods, DelphiFindsItsDataSetInAnyCase) {
     EXPECT_EQ(run.method_commands(), expected) << c.what;
     const std::string t = from_selection(run);
     if (!c.after.empty()) {
-      EXPECT_EQ(t.substr(delfi_prompt.size(), c.after.size() + pause_prompt.size()), c.after + pause_prompt) << c.what;
+      EXPECT_EQ(t.substr(delfi_screen.size(), c.after.size() + pause_prompt.size()), c.after + pause_prompt) << c.what;
     }
     EXPECT_EQ(run.console.open_files, 0);
   }
@@ -774,7 +776,7 @@ TEST(DataSetMethods, AFailedProgramIsNamedInPlaceOfTheResult) {
 }
 
 TEST(DataSetMethods, EndOfInputAtTheRootPromptEndsTheProgram) {
-  const std::pair<std::string, std::string> modules[] = {{"4", acob_prompt}, {"5", igo_prompt}, {"6", delfi_prompt}};
+  const std::pair<std::string, std::string> modules[] = {{"4", acob_screen}, {"5", igo_screen}, {"6", delfi_screen}};
   for (const auto& [module, prompt] : modules) {
     for (std::string typed : {"", "\n", "a.b\n", "a b"}) {
       const LauncherRun run = run_launcher_on("\n" + module + "\n" + typed);

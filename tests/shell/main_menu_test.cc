@@ -5,6 +5,7 @@
 #include "shell/suite_root.h"
 #include "tests/support/code_page_1252.h"
 #include "tests/support/dialogue_test_support.h"
+#include "tests/support/golden_rows.h"
 
 namespace korvante {
 namespace {
@@ -269,27 +270,8 @@ TEST(MainLoop, AnOverlongSelectionIsCutAndItsRestDropped) {
 
 TEST(MainMenu, ScreenIsDrawnAsItsLinesGiveIt) {
   const LauncherRun run = run_launcher_on("\n");
-  const std::string expected = "{clear}\n\n" + std::string(18, ' ') +
-                               "        KORVANTE - PROSPECTIVA ESTRATEGICA        \n\n"
-                               "\t\t┌════════════════════════════════════════════════════┐\n"
-                               "\t\t│                                                    │\n"
-                               "\t\t│               METODOS DE KORVANTERIA               │\n"
-                               "\t\t│                                                    │\n"
-                               "\t\t└════════════════════════════════════════════════════┘\n"
-                               "\n\n"
-                               "\t\t┌────────────────────────────────────────────────────┐\n"
-                               "\t\t│  1. ABACO : Abaco de Regnier                       │\n"
-                               "\t\t│  2. AE    : Análisis estructural                   │\n"
-                               "\t\t│  3. SMIC  : Sistema de matrices de impacto cruzado │\n"
-                               "\t\t│  4. ACOB  : Actores - Objetivos                    │\n"
-                               "\t\t│  5. IGO   : Importancia - Gobernabilidad           │\n"
-                               "\t\t│  6. DELFI : Delphi                                 │\n"
-                               "\t\t│                                                    │\n"
-                               "\t\t│ 10. DOC   : Documentación sobre los programas      │\n"
-                               "\t\t│                                                    │\n"
-                               "\t\t│  0.       : Termina                                │\n"
-                               "\t\t└────────────────────────────────────────────────────┘\n" +
-                               menu_prompt;
+  const std::string expected = menu_start + "\n\n" + each_row(golden_rows("menu_80x25.txt", 4, 8, 16), "\t\t", "\n") +
+                               "\n\n" + each_row(golden_rows("menu_80x25.txt", 11, 22, 16), "\t\t", "\n") + menu_prompt;
   EXPECT_EQ(run.console.transcript, "{clear}{folder /K}{folder /K/DATOS}" + pause_prompt + expected);
 }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/temporary_folder_posix.h"
+
 namespace korvante {
 namespace {
 
@@ -16,14 +18,7 @@ namespace fs = std::filesystem;
 
 class SuiteLayoutTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/korvante-layout-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
-    stand_in = (dir / "korvante-suite").string();
-    std::ofstream(stand_in) << "stand-in\n";
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  void SetUp() override { std::ofstream(stand_in) << "stand-in\n"; }
 
   // Every word a link to the stand-in, and DATOS/ a folder.
   void expect_suite(const fs::path& root) {
@@ -35,8 +30,9 @@ class SuiteLayoutTest : public ::testing::Test {
     }
   }
 
-  fs::path dir;
-  std::string stand_in;
+  testing_support::TemporaryFolder folder{"korvante-layout-"};
+  const fs::path dir = folder.path();
+  const std::string stand_in = (dir / "korvante-suite").string();
 };
 
 TEST_F(SuiteLayoutTest, MakesTheFoldersAndLinksEveryWordFromARelativeRoot) {

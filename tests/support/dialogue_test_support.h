@@ -10,13 +10,12 @@
 #include "launcher/launch_tag.h"
 #include "shell/main_loop.h"
 #include "tests/support/fake_console.h"
+#include "tests/support/prompts.h"
 
 namespace korvante::testing_support {
 
 inline constexpr std::string_view root = "/K";
 inline const std::string data = "/K/DATOS/";
-inline const std::string pause_prompt = "{move 47,25}Para continuar apoye <Enter> ... ";
-inline const std::string menu_prompt = "\n\n\t\t    Módulo : ";
 
 struct LauncherRun {
   int status;

@@ -16,27 +16,23 @@
 #include "console/command.h"
 #include "console/files.h"
 #include "console/posix/platform.h"
+#include "tests/support/command_result_printer.h"
+#include "tests/support/file_content.h"
+#include "tests/support/temporary_folder_posix.h"
 
 namespace korvante {
-
-void PrintTo(const CommandResult& r, std::ostream* os) {
-  *os << "{outcome " << static_cast<int>(r.outcome) << ", status " << r.status << ", \"" << r.reason << "\"}";
-}
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::slurp;
 
 class PosixServices : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/korvante-services-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
     fs::create_directories(dir / "programs");
     platform::start_commands((dir / "programs").string() + "/");
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   // A shell script installed as program `word`, which appends its
   // arguments, one per line, to "log".
@@ -45,13 +41,10 @@ class PosixServices : public ::testing::Test {
     std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
     fs::permissions(path, fs::perms::owner_all);
   }
-  std::string slurp(const fs::path& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
   void write(const fs::path& path, const std::string& content) { std::ofstream(path) << content; }
 
-  fs::path dir;
+  testing_support::TemporaryFolder folder{"korvante-services-"};
+  const fs::path dir = folder.path();
 };
 
 TEST_F(PosixServices, WordsReachTheProgramUnchanged) {

@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-namespace korvante {
+#include "tests/support/command_result_printer.h"
 
-void PrintTo(const CommandResult& r, std::ostream* os) {
-  *os << "{outcome " << static_cast<int>(r.outcome) << ", status " << std::hex << r.status << ", \"" << r.reason
-      << "\"}";
-}
+namespace korvante {
 
 namespace {
 

@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "console/win32/command_line.h"
+#include "tests/support/file_content.h"
 #include "tests/support/hostile_words.h"
+#include "tests/support/run_to_end_win32.h"
 #include "tests/support/trace_reader.h"
 #include "text/utf16.h"
 
@@ -78,27 +80,19 @@ class StartedProgram : public testing::Test {
 
   // Starts the launch in the test's folder and waits for it; its exit code.
   DWORD run(const WindowsLaunch& launch) {
-    std::wstring application = wide(launch.application), line = wide(launch.command_line);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(application.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        folder_.wstring().c_str(), &startup, &process)) {
+    testing_support::ProgramStart in_folder;
+    const std::wstring folder = folder_.wstring();
+    in_folder.folder = folder.c_str();
+    const std::optional<DWORD> status =
+        testing_support::run_to_end(wide(launch.application), wide(launch.command_line), in_folder);
+    if (!status) {
       ADD_FAILURE() << "CreateProcessW: error " << GetLastError() << " for " << launch.command_line;
       return ~DWORD{0};
     }
-    WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD status = 0;
-    GetExitCodeProcess(process.hProcess, &status);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return status;
+    return *status;
   }
 
-  std::vector<TraceRecord> records() const {
-    std::ifstream in(trace_, std::ios::binary);
-    return testing_support::decode_trace(std::string(std::istreambuf_iterator<char>(in), {}));
-  }
+  std::vector<TraceRecord> records() const { return testing_support::decode_trace(testing_support::slurp(trace_)); }
 
   static fs::path argv_echo() {
     std::wstring self(MAX_PATH, L'\0');

@@ -16,15 +16,13 @@
 #include "console/win32/ansi_text.h"
 #include "console/win32/platform.h"
 #include "launcher/name_rules.h"
+#include "tests/support/command_result_printer.h"
+#include "tests/support/file_content.h"
+#include "tests/support/run_to_end_win32.h"
 #include "tests/support/trace_reader.h"
 #include "text/text.h"
 
 namespace korvante {
-
-void PrintTo(const CommandResult& r, std::ostream* os) {
-  *os << "{outcome " << static_cast<int>(r.outcome) << ", status " << std::hex << r.status << std::dec << ", \""
-      << r.reason << "\"}";
-}
 
 namespace {
 
@@ -32,6 +30,7 @@ namespace fs = std::filesystem;
 using platform::narrow;
 using platform::wide;
 using Records = std::vector<TraceRecord>;
+using testing_support::slurp;
 
 fs::path own_folder() {
   wchar_t self[MAX_PATH];
@@ -72,14 +71,7 @@ class Win32Services : public ::testing::Test {
   static std::string path_of(const fs::path& path) { return narrow(path.wstring()); }
   // A test program copied in as `name`.
   void install(const std::string& program, const fs::path& as) { fs::copy_file(own_folder() / program, as); }
-  Records records() const {
-    std::ifstream in(dir / "trace", std::ios::binary);
-    return testing_support::decode_trace(std::string(std::istreambuf_iterator<char>(in), {}));
-  }
-  static std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  Records records() const { return testing_support::decode_trace(slurp(dir / "trace")); }
 
   fs::path dir;
   std::unique_ptr<ScopedVariable> trace;
@@ -437,25 +429,18 @@ DWORD run_redirected(const fs::path& dir, const std::string& mode, const std::st
     return CreateFileW((dir / name).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, disposition, 0,
                        nullptr);
   };
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = open("in", GENERIC_READ, OPEN_EXISTING);
-  startup.hStdOutput = open("out", GENERIC_WRITE, CREATE_ALWAYS);
-  startup.hStdError = open("err", GENERIC_WRITE, CREATE_ALWAYS);
-  std::wstring line = L"probe " + wide(mode);
-  PROCESS_INFORMATION process{};
-  // No console of its own either: only the files.
-  const BOOL started = CreateProcessW((own_folder() / "probe.exe").c_str(), line.data(), nullptr, nullptr, TRUE,
-                                      DETACHED_PROCESS, nullptr, nullptr, &startup, &process);
-  for (HANDLE h : {startup.hStdInput, startup.hStdOutput, startup.hStdError}) CloseHandle(h);
-  if (!started) return ~DWORD{0};
-  WaitForSingleObject(process.hProcess, INFINITE);
-  DWORD code = 0;
-  GetExitCodeProcess(process.hProcess, &code);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  return code;
+  testing_support::ProgramStart redirected;
+  redirected.startup.dwFlags = STARTF_USESTDHANDLES;
+  redirected.startup.hStdInput = open("in", GENERIC_READ, OPEN_EXISTING);
+  redirected.startup.hStdOutput = open("out", GENERIC_WRITE, CREATE_ALWAYS);
+  redirected.startup.hStdError = open("err", GENERIC_WRITE, CREATE_ALWAYS);
+  redirected.inherit_handles = true;
+  redirected.flags = DETACHED_PROCESS;  // no console of its own either: only the files
+  const std::optional<DWORD> code =
+      testing_support::run_to_end((own_folder() / "probe.exe").wstring(), L"probe " + wide(mode), redirected);
+  const STARTUPINFOW& files = redirected.startup;
+  for (HANDLE h : {files.hStdInput, files.hStdOutput, files.hStdError}) CloseHandle(h);
+  return code.value_or(~DWORD{0});
 }
 
 TEST_F(Win32Services, WithoutAConsoleTheTextGoesToTheFilesInUtf8WithCrLf) {
