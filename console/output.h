@@ -9,10 +9,12 @@
 
 namespace korvante {
 
-// Writes `text` unchanged. On a terminal it is on the screen when this
-// returns; otherwise it is buffered until the next line is read, the next
-// command, a full buffer or the end of the program, so a transcript keeps
-// the order of output and each prompt is out before its answer is awaited.
+// Writes `text` unchanged. On a POSIX terminal it is on the screen when
+// this returns; otherwise (a file, a pipe, a Windows console) it is held
+// until the next line is read, the next command, the next clearing or
+// move of the cursor, a full buffer or the end of the program, so a
+// transcript keeps the order of output and each prompt is out before its
+// answer is awaited.
 void print(std::string_view text);
 
 // Writes `text` to standard error at once, after the pending output.

@@ -53,6 +53,23 @@ std::optional<DWORD> mode_of(HANDLE handle) {
   return mode;
 }
 
+// After each program, what it changed is put back, and only that: each
+// setting is a round trip to the console, and under Wine a title set is
+// also a sequence written to the terminal, which reading costs less.
+void put_mode_back(DWORD which, std::optional<DWORD> mode) {
+  if (!mode) return;
+  const HANDLE handle = platform::standard_handle(which);
+  if (mode_of(handle) != mode) SetConsoleMode(handle, *mode);
+}
+
+void put_title_back(const std::wstring& title) {
+  // Room for one unit more than the title: a longer one reads as different.
+  std::wstring now(title.size() + 2, L'\0');
+  const DWORD length = GetConsoleTitleW(now.data(), static_cast<DWORD>(now.size()));
+  now.resize(std::min<std::size_t>(length, now.size() - 1));
+  if (now != title) SetConsoleTitleW(title.c_str());
+}
+
 }  // namespace
 
 std::wstring platform::wide(std::string_view text) {
@@ -130,10 +147,10 @@ void platform::program_ended() {
   program_running.store(false);
   // The screen's first: Wine's console takes a screen mode set after the
   // input's as a change of the echo too, and the typing would not show.
-  if (output_mode) SetConsoleMode(standard_handle(STD_OUTPUT_HANDLE), *output_mode);
-  if (input_mode) SetConsoleMode(standard_handle(STD_INPUT_HANDLE), *input_mode);
+  put_mode_back(STD_OUTPUT_HANDLE, output_mode);
+  put_mode_back(STD_INPUT_HANDLE, input_mode);
   // A program may have named the window after itself.
-  if (own_title) SetConsoleTitleW(own_title->c_str());
+  if (own_title) put_title_back(*own_title);
 }
 
 // At once, from whichever thread heard the keys: ExitProcess would first

@@ -21,7 +21,11 @@ struct Stream {
 };
 
 Stream output, errors;
-std::string pending;  // UTF-8 for a standard output that is not a console
+// What is printed waits here, in UTF-8, until it is written out: on a
+// console too, where each write is a round trip to the console (and under
+// Wine a redraw on the terminal), so that a screen goes out in one write
+// rather than one for each of its pieces.
+std::string pending;
 constexpr std::size_t buffer_size = 4096;
 // WriteConsoleW of older Windows takes no more than a few kilobytes at once.
 constexpr std::size_t console_chunk = 4096;
@@ -84,11 +88,11 @@ void platform::start_output() {
 }
 
 void print(std::string_view text) {
-  if (output.console || output.handle == nullptr) {
-    if (!write_to(output, text)) note_failure();
+  if (output.handle == nullptr) {
+    if (!text.empty()) note_failure();
     return;
   }
-  pending += with_crlf_line_ends(text);
+  pending += text;
   if (pending.size() >= buffer_size) flush_output();
 }
 
@@ -99,7 +103,7 @@ void print_error(std::string_view text) {
 
 void flush_output() {
   if (pending.empty()) return;
-  if (!platform::write_all(output.handle, pending.data(), pending.size())) note_failure();
+  if (!write_to(output, pending)) note_failure();
   pending.clear();
 }
 

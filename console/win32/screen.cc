@@ -1,5 +1,6 @@
 #include "console/screen.h"
 
+#include "console/output.h"
 #include "console/win32/console_geometry.h"
 #include "console/win32/platform.h"
 
@@ -41,6 +42,8 @@ std::optional<ScreenSize> screen_size() {
 // that the positions of the screen that follows, counted from there, are
 // the window's.
 void clear_screen() {
+  // What was printed before goes out first, to be cleared.
+  flush_output();
   const std::optional<ConsoleGeometry> console = geometry();
   if (!console) return;
   const DWORD cells = cells_to_clear(*console);
@@ -52,6 +55,8 @@ void clear_screen() {
 }
 
 void move_cursor(int column, int row) {
+  // What was printed before stands where the cursor was.
+  flush_output();
   const std::optional<ConsoleGeometry> console = geometry();
   if (!console) return;
   if (const std::optional<Cell> cell = cursor_cell(*console, column, row)) {

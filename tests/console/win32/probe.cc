@@ -170,6 +170,8 @@ int use_services(const std::string&) {
 int wait_for_interrupt(const std::string&) {
   SetConsoleCtrlHandler(end_as_windows_does, TRUE);
   print("esperando\n");
+  // Out now: it waits without reading a line, which would write it out.
+  flush_output();
   Sleep(30000);
   return 9;
 }
@@ -177,6 +179,7 @@ int wait_for_interrupt(const std::string&) {
 int send_interrupt(const std::string&) {
   SetConsoleCtrlHandler(end_as_windows_does, TRUE);
   print("enviando\n");
+  flush_output();
   GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0);
   Sleep(30000);
   return 9;
